@@ -1,0 +1,83 @@
+#include "engine/Window.h"
+
+#include "engine/EngineError.h"
+
+#include <GLFW/glfw3.h>
+
+namespace kestrany {
+
+TViewport LetterboxViewport(int framebufferWidth, int framebufferHeight) {
+    int width = framebufferWidth, height = framebufferWidth * 3 / 4;
+    if (height > framebufferHeight) {
+        height = framebufferHeight;
+        width = framebufferHeight * 4 / 3;
+    }
+    return {(framebufferWidth - width) / 2, (framebufferHeight - height) / 2, width, height};
+}
+
+TWindow::TWindow(int width, int height, bool fullScreen, bool hidden) {
+    if (!glfwInit()) {
+        throw EEngineError("glfw init failed");
+    }
+    glfwWindowHint(GLFW_RED_BITS, 8);
+    glfwWindowHint(GLFW_GREEN_BITS, 8);
+    glfwWindowHint(GLFW_BLUE_BITS, 8);
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 16);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, hidden ? GLFW_FALSE : GLFW_TRUE);
+    GLFWmonitor* monitor = fullScreen && !hidden ? glfwGetPrimaryMonitor() : nullptr;
+    Handle = glfwCreateWindow(width, height, "Kestrany", monitor, nullptr);
+    if (!Handle) {
+        glfwTerminate();
+        throw EEngineError("glfw init video failed");
+    }
+    glfwMakeContextCurrent(Handle);
+    glfwSwapInterval(0);
+    glfwSetWindowUserPointer(Handle, this);
+    glfwSetKeyCallback(Handle, &TWindow::OnKey);
+    glfwSetFramebufferSizeCallback(Handle, &TWindow::OnFramebufferSize);
+    int framebufferWidth = 0, framebufferHeight = 0;
+    glfwGetFramebufferSize(Handle, &framebufferWidth, &framebufferHeight);
+    Current = LetterboxViewport(framebufferWidth, framebufferHeight);
+}
+
+TWindow::~TWindow() {
+    glfwDestroyWindow(Handle);
+    glfwTerminate();
+}
+
+void TWindow::SwapAndPoll() {
+    glfwSwapBuffers(Handle);
+    glfwPollEvents();
+}
+
+double TWindow::Clock() const {
+    return glfwGetTime();
+}
+
+void TWindow::ApplyViewport() const {
+    glViewport(Current.X, Current.Y, Current.Width, Current.Height);
+}
+
+void TWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
+    auto* self = static_cast<TWindow*>(glfwGetWindowUserPointer(window));
+    if (self && self->KeyHandler) {
+        self->KeyHandler(key, action);
+    }
+}
+
+void TWindow::OnFramebufferSize(GLFWwindow* window, int width, int height) {
+    auto* self = static_cast<TWindow*>(glfwGetWindowUserPointer(window));
+    if (!self) {
+        return;
+    }
+    // Outside the letterbox nothing is drawn again: clear the whole framebuffer once.
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    self->Current = LetterboxViewport(width, height);
+    self->ApplyViewport();
+}
+
+} // namespace kestrany

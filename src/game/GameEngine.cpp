@@ -1,0 +1,229 @@
+#include "game/GameEngine.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace kestrany {
+
+namespace {
+
+// Lighting by the hour: street lamps (alpha, size) and the night overlay's alpha. Hours in no
+// row (4..8 and above 24) leave the lighting as it is.
+struct THourLighting {
+    int FirstHour, LastHour;
+    std::uint8_t LampAlpha;
+    float LampSize;
+    int Darkness;
+};
+constexpr std::array<THourLighting, 4> HourLighting{{
+    {0, 3, 96, 5.0f, 128},
+    {9, 17, 0, 0.0f, 0},
+    {18, 21, 48, 4.0f, 32},
+    {22, 24, 96, 5.0f, 128},
+}};
+
+std::optional<THourLighting> LightingAt(int hour) {
+    for (const THourLighting& row : HourLighting) {
+        if (row.FirstHour <= hour && hour <= row.LastHour) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+// Missions reachable with Right Ctrl + F1..F10: the first of ten, by the modifier held.
+constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
+    return upHeld ? 21 : rightShiftHeld ? 11 : 1;
+}
+constexpr int LastMission = 28;
+
+} // namespace
+
+TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
+                         const TProfileRecord& /*profile*/, const TWindowOptions& options)
+    : TEngine(width, height, fullScreen, colorDepth, options) {
+    SetGameState(gsIntroScreen);
+}
+
+TGameEngine::~TGameEngine() = default;
+
+// ---- states ---------------------------------------------------------------------------------
+
+void TGameEngine::SetGameState(TGameState state) {
+    if (state == State) {
+        return;
+    }
+    const TGameState from = State;
+    State = state; // changed first: a forbidden transition still leaves the new state behind
+    if (!IsAllowedTransition(from, state)) {
+        throw std::runtime_error(InvalidPreviousStateMessage(state));
+    }
+    ApplyTransition(from, state);
+}
+
+void TGameEngine::ApplyTransition(TGameState from, TGameState to) {
+    switch (to) {
+    case gsIntroScreen:
+        EnterIntroScreen();
+        break;
+    case gsIntroScene:
+        EnterIntroScene();
+        break;
+    case gsStartGame:
+        EnterStartGame(from);
+        break;
+    case gsInGame:
+        EnterInGame(from);
+        break;
+    case gsInMap:
+        EnterInMap();
+        break;
+    case gsOutroScene:
+        EnterOutroScene();
+        break;
+    case gsQuit:
+    case gsNone:
+        break;
+    }
+}
+
+void TGameEngine::EnterIntroScreen() {}
+
+void TGameEngine::EnterIntroScene() {}
+
+void TGameEngine::EnterStartGame(TGameState from) {
+    if (from != gsInGame) { // a restart from gsInGame loads nothing
+        LoadPlayWorld(from);
+    }
+    SetGameState(gsInGame);
+}
+
+void TGameEngine::LoadPlayWorld(TGameState /*from*/) {}
+
+void TGameEngine::EnterInGame(TGameState from) {
+    if (from == gsStartGame) {
+        ShowMenu(8);
+    }
+}
+
+void TGameEngine::EnterInMap() {}
+
+void TGameEngine::EnterOutroScene() {}
+
+// ---- loop -----------------------------------------------------------------------------------
+
+void TGameEngine::Run() {
+    while (State != gsQuit) {
+        if (BeforeTurn) {
+            BeforeTurn(FrameCounter);
+            if (State == gsQuit) {
+                break;
+            }
+        }
+        HandleInput();
+        Update();
+        RenderFrame();
+    }
+}
+
+void TGameEngine::Update() {}
+
+void TGameEngine::RenderFrame() {
+    BeginFrame();
+    EndFrame();
+    ++FrameCounter;
+}
+
+// ---- input ----------------------------------------------------------------------------------
+
+bool TGameEngine::IsMenuOpen() const {
+    return false;
+}
+
+void TGameEngine::HandleInput() {
+    ReadKeyboard();
+    Keys.Current = KeyState;
+    if (IsMenuOpen()) {
+        HandleMenuKeys();
+    } else {
+        HandleStateKeys();
+    }
+    Keys.EndTurn();
+}
+
+void TGameEngine::HandleMenuKeys() {}
+
+void TGameEngine::HandleStateKeys() {
+    switch (State) {
+    case gsIntroScreen:
+        if (Keys.Pressed(Key::Esc)) {
+            ShowMenu(1);
+        }
+        break;
+    case gsInGame:
+        HandleInGameKeys();
+        break;
+    case gsInMap:
+        if (Keys.Pressed(Key::Tab)) {
+            SetGameState(gsInGame);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TGameEngine::HandleInGameKeys() {
+    const bool rightCtrl = Keys.Held(Key::RightCtrl);
+    if (rightCtrl) {
+        for (int i = 0; i < 10; ++i) {
+            if (Keys.Pressed(Key::F1 + i)) {
+                const int mission =
+                    MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
+                if (mission <= LastMission) {
+                    Mission = std::uint8_t(mission);
+                    ShowMenu(8);
+                }
+            }
+        }
+    }
+    if (Keys.Pressed(Key::Esc)) {
+        ShowMenu(1);
+    }
+    if (Keys.Pressed(Key::Tab)) {
+        if (Keys.Held(Key::LeftShift)) {
+            ShowMap = !ShowMap;
+        } else {
+            SetGameState(gsInMap);
+            return; // the map is open: the driving rows below no longer apply
+        }
+    }
+    if (rightCtrl && Keys.Pressed(Key::O)) {
+        SetGameState(gsOutroScene);
+        return;
+    }
+    if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
+        ShowMenu(6);
+    }
+    if (rightCtrl && Keys.Pressed(Key::Backspace)) {
+        ShowMenu(7);
+    }
+}
+
+// ---- menu and lighting ------------------------------------------------------------------------
+
+void TGameEngine::ShowMenu(int /*screen*/) {}
+
+void TGameEngine::SetHour(int hour) {
+    if (hour == Hour) {
+        return;
+    }
+    Hour = hour;
+    if (const auto lighting = LightingAt(hour)) {
+        SetLampSprites(lighting->LampAlpha, lighting->LampSize);
+        Darkness = lighting->Darkness;
+    }
+}
+
+} // namespace kestrany
