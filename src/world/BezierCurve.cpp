@@ -85,14 +85,14 @@ bool TBezierCurve::GetPoint(float t, float& x, float& y) const {
 std::unique_ptr<TBezierCurve> LoadCurve(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
-        throw ECurveFileError("Curve file " + fileName + " cannot be opened");
+        throw EInOutError("Curve file " + fileName + " cannot be opened");
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
                                   std::istreambuf_iterator<char>());
     if (file.bad())
-        throw ECurveFileError("Curve file " + fileName + " cannot be read");
+        throw EInOutError("Curve file " + fileName + " cannot be read");
     if (bytes.size() % CurveRecordSize != 0)
-        throw ECurveFileError("Curve file " + fileName + ": last record truncated (" +
-                              std::to_string(bytes.size()) + " bytes)");
+        throw EInOutError("Curve file " + fileName + ": last record truncated (" +
+                          std::to_string(bytes.size()) + " bytes)");
     auto curve = std::make_unique<TBezierCurve>();
     for (size_t at = 0; at < bytes.size(); at += CurveRecordSize) {
         TCurveFileRecord record;

@@ -6,16 +6,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace kestrany {
+#include "engine/FileReading.h"
 
-class ECurveFileError : public std::runtime_error {
-public:
-    explicit ECurveFileError(const std::string& message) : std::runtime_error(message) {}
-};
+namespace kestrany {
 
 struct TCurvePoint {
     float X = 0, Y = 0;       // the knot
@@ -52,7 +48,7 @@ struct TCurveFileRecord {
 inline constexpr size_t CurveRecordSize = 12;
 
 // Reads and prepares a curve file. Missing file or a length that is not a whole number of
-// records: ECurveFileError. An empty file gives a curve without knots.
+// records: EInOutError. An empty file gives a curve without knots.
 std::unique_ptr<TBezierCurve> LoadCurve(const std::string& fileName);
 
 } // namespace kestrany

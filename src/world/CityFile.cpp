@@ -23,8 +23,8 @@ public:
 
     const uint8_t* Take(size_t count) {
         if (Bytes.size() - Offset < count)
-            throw ECityFileError("City file " + Source + ": record truncated at byte " +
-                                 std::to_string(Offset));
+            throw EInOutError("City file " + Source + ": record truncated at byte " +
+                              std::to_string(Offset));
         const uint8_t* start = Bytes.data() + Offset;
         Offset += count;
         return start;
@@ -70,8 +70,8 @@ TPlacement ReadPlacement(TByteReader& in) {
 int RoundToInt(double value, const char* what) {
     const double rounded = std::nearbyint(value); // default mode: halves to even
     if (!(rounded >= INT32_MIN && rounded <= INT32_MAX))
-        throw ECityFileError(std::string("City file placement: ") + what +
-                             " does not fit a 32-bit integer");
+        throw EInOutError(std::string("City file placement: ") + what +
+                          " does not fit a 32-bit integer");
     return static_cast<int>(rounded);
 }
 
@@ -89,11 +89,11 @@ int PlacementRow(const TPlacement& place) {
 TCityFile TCityFile::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw ECityFileError("City file " + path + " cannot be opened");
+        throw EInOutError("City file " + path + " cannot be opened");
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());
     if (file.bad())
-        throw ECityFileError("City file " + path + " cannot be read");
+        throw EInOutError("City file " + path + " cannot be read");
     return Parse(bytes, path);
 }
 

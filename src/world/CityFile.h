@@ -6,22 +6,17 @@
 // whole. The file object owns everything it read; nothing refers back into the file.
 //
 // Bad input never crashes: a missing file, a truncated record or a cell map that does not fit
-// throws ECityFileError naming the file and the byte offset.
+// throws EInOutError naming the file and the byte offset.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/FileReading.h"
 #include "world/CellMap.h"
 
 namespace kestrany {
-
-class ECityFileError : public std::runtime_error {
-public:
-    explicit ECityFileError(const std::string& message) : std::runtime_error(message) {}
-};
 
 namespace CityRecordKind {
 inline constexpr int32_t Texture = 1;    // Id + name: textures/<name> is "tile<Id>"
@@ -58,14 +53,14 @@ struct TCityRecord {
 };
 
 // Grid cell of a tile's or a building's origin: column round(X), world row
-// 511 - round(Y) - round(SizeB), rounding halves to even. Throws ECityFileError when the row
+// 511 - round(Y) - round(SizeB), rounding halves to even. Throws EInOutError when the row
 // does not fit a 32-bit integer.
 int PlacementColumn(const TPlacement& place);
 int PlacementRow(const TPlacement& place);
 
 class TCityFile {
 public:
-    static TCityFile Load(const std::string& path); // throws ECityFileError
+    static TCityFile Load(const std::string& path); // throws EInOutError
     static TCityFile Parse(const std::vector<uint8_t>& bytes, const std::string& sourceName);
 
     const std::vector<TCityRecord>& Records() const { return AllRecords; } // file order
