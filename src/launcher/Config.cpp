@@ -1,0 +1,122 @@
+#include "launcher/Config.h"
+
+#include "launcher/AtomicFile.h"
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/wfstream.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace kestrany {
+
+TConfig* Config = nullptr;
+
+namespace {
+
+constexpr const char* ApplicationName = "Kestrany";
+
+// Windows language identifiers an installer may hand over.
+constexpr long CzechLanguageId = 1029;
+
+// The store can be opened when its folder exists or can be made, the folder takes new files and
+// an existing file can be read: the conditions under which the write-back at exit can succeed.
+bool CanOpenStore(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto folder = file.parent_path();
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error))
+        return false;
+    if (std::filesystem::exists(file, error))
+        return std::filesystem::is_regular_file(file, error) && std::ifstream(file).good();
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+// The store is read from and written to streams: wxFileConfig's own file handling wants a wxApp
+// (which the settings precede) and does not replace the file atomically.
+std::unique_ptr<wxFileConfig> OpenStore(const std::string& path) {
+    if (std::filesystem::exists(path)) {
+        wxFileInputStream file(wxString::FromUTF8(path));
+        return std::make_unique<wxFileConfig>(file, wxConvUTF8);
+    }
+    wxMemoryInputStream empty(nullptr, 0);
+    return std::make_unique<wxFileConfig>(empty, wxConvUTF8);
+}
+
+} // namespace
+
+// The place wxStandardPaths gives with its XDG layout and wxCONFIG_USE_SUBDIR. It is worked out
+// here because wxStandardPaths needs a wxApp, and the settings exist before the launcher's.
+std::string TConfig::StorePath() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path root = configHome && *configHome
+                                           ? std::filesystem::path(configHome)
+                                           : std::filesystem::path(home ? home : ".") / ".config";
+    return (root / ApplicationName / (std::string(ApplicationName) + ".conf")).string();
+}
+
+TConfig::TConfig() {
+    const std::string path = StorePath();
+    if (!CanOpenStore(path))
+        return;
+    wxLogNull quiet; // a malformed line is skipped, not reported in a dialog
+    Store = OpenStore(path);
+    LoadLanguage();
+    LoadValues();
+    KeyOpened = true;
+}
+
+TConfig::~TConfig() {
+    if (KeyOpened)
+        WriteBack();
+}
+
+// The one-shot "InstallerLanguage" wins over "Language" and is removed once read. Anything but
+// Czech's identifier, a number that does not parse included, means English.
+void TConfig::LoadLanguage() {
+    wxString installerLanguage;
+    if (Store->Read("InstallerLanguage", &installerLanguage)) {
+        long id = 0;
+        const bool isNumber = installerLanguage.ToLong(&id);
+        Language = isNumber && id == CzechLanguageId ? 1 : 0;
+        Store->DeleteEntry("InstallerLanguage", false);
+        return;
+    }
+    Language = static_cast<std::uint8_t>(Store->ReadLong("Language", 0));
+}
+
+void TConfig::LoadValues() {
+    SamplesVolume = static_cast<std::int32_t>(Store->ReadLong("SamplesVolume", 255));
+    ModulesVolume = static_cast<std::int32_t>(Store->ReadLong("ModulesVolume", 255));
+    Windowed = Store->ReadBool("Windowed", false);
+    Carmageddon = Store->ReadBool("Carmageddon", false);
+}
+
+void TConfig::WriteBack() {
+    wxLogNull quiet; // a failed write at exit must not open a dialog after the launcher closed
+    Store->Write("Language", static_cast<long>(Language));
+    Store->Write("SamplesVolume", static_cast<long>(SamplesVolume));
+    Store->Write("ModulesVolume", static_cast<long>(ModulesVolume));
+    Store->Write("Windowed", Windowed);
+    Store->Write("Carmageddon", Carmageddon);
+    wxStringOutputStream text;
+    if (!Store->Save(text))
+        return;
+    const std::string bytes = text.GetString().utf8_string();
+    try {
+        WriteFileAtomically(StorePath(), bytes.data(), bytes.size());
+    } catch (const EFileWriteError& error) {
+        std::fprintf(stderr, "%s\n", error.what()); // the run is over: only stderr is left
+    }
+}
+
+} // namespace kestrany

@@ -1,0 +1,49 @@
+// TConfig: the settings that outlive a run (text language, the two sound volumes, the windowed
+// flag and the Carmageddon flag). Read once at process start from the per-user store and
+// written back once at process end, so every change made during the run is kept.
+//
+// The store is a wxFileConfig text at $XDG_CONFIG_HOME/Kestrany/Kestrany.conf, with the same
+// value names and types the settings always had. A store that cannot be opened leaves every
+// field at zero (English, both volumes 0, flags off) and nothing is written at exit.
+//
+// Ownership: TConfig owns its store. One instance exists for the process; the program entry
+// creates it first and publishes it through `Config` for everybody who reads a setting.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class wxFileConfig;
+
+namespace kestrany {
+
+class TConfig {
+public:
+    TConfig();  // opens (creating if missing) the store and loads every value
+    ~TConfig(); // writes the five values back when the store was opened
+    TConfig(const TConfig&) = delete;
+    TConfig& operator=(const TConfig&) = delete;
+
+    // The settings file: $XDG_CONFIG_HOME (default ~/.config)/Kestrany/Kestrany.conf.
+    static std::string StorePath();
+
+    bool KeyOpened = false;         // the store was opened: write back at exit
+    std::uint8_t Language = 0;      // 0 English, 1 Czech
+    std::int32_t SamplesVolume = 0; // 0..255, sound effects
+    std::int32_t ModulesVolume = 0; // 0..255, music
+    bool Windowed = false;          // stored only; a run's window mode is the command line's
+    bool Carmageddon = false;       // blood and the harsher splash when a pedestrian is hit
+
+private:
+    void LoadLanguage();
+    void LoadValues();
+    void WriteBack();
+
+    std::unique_ptr<wxFileConfig> Store; // null when it could not be opened
+};
+
+// The process-wide settings; set by the program entry for the lifetime of its TConfig.
+extern TConfig* Config;
+
+} // namespace kestrany
