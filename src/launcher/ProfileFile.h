@@ -1,0 +1,60 @@
+// The profile file and the table of profiles held from it.
+//
+// The file is a plain run of 52-byte profile records (no header, no count), kept at
+// $XDG_DATA_HOME/kestrany/profiles.dat (default ~/.local/share/kestrany/). It is read until end
+// of file and rewritten whole, atomically, so a crash during a save never loses profiles.
+//
+// Ownership: TProfileTable owns its records (at most MaxProfiles). Reading reports what it could
+// not keep instead of failing: a missing file is simply no profiles.
+#pragma once
+
+#include "launcher/PlayerData.h"
+
+#include <string>
+#include <vector>
+
+namespace kestrany {
+
+inline constexpr int MaxProfiles = 32;
+
+class TProfileTable {
+public:
+    const std::vector<TProfileRecord>& Records() const { return Held; }
+    TProfileRecord& At(int index) { return Held.at(index); }
+    int Count() const { return static_cast<int>(Held.size()); }
+    bool IsFull() const { return Count() >= MaxProfiles; }
+
+    // Appends a record; a full table refuses it (returns false) and stays as it was.
+    bool Add(const TProfileRecord& record);
+
+    // The index of the profile with exactly this nick (CP1250 bytes), or -1.
+    int Find(const std::string& nick) const;
+
+private:
+    std::vector<TProfileRecord> Held;
+};
+
+struct TProfileReadResult {
+    TProfileTable Table;
+    std::string Problem; // empty, or what was dropped and why (for the player to read)
+};
+
+// $XDG_DATA_HOME/kestrany/profiles.dat, or ~/.local/share/kestrany/profiles.dat.
+std::string ProfileFilePath();
+
+// Reads whole records until end of file. A trailing partial record and records beyond the
+// 32nd are dropped and described in Problem; a file that cannot be opened gives no profiles
+// (and a Problem unless it simply does not exist).
+TProfileReadResult ReadProfileFile(const std::string& path);
+
+// Rewrites the file with the held records in table order. Raises EFileWriteError (the old
+// file is then untouched) when the new content cannot be stored.
+void WriteProfileFile(const std::string& path, const TProfileTable& table);
+
+// A game started for a named player: the index of the profile with that nick, or of a new one
+// appended for it (slot = its index). That profile becomes the only selected one, as choosing
+// it in the launcher would make it. Raises std::runtime_error when the table is full and the
+// nick is not in it; the table is then unchanged.
+int TakeProfile(TProfileTable& table, const std::string& nick);
+
+} // namespace kestrany

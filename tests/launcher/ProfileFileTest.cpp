@@ -1,0 +1,197 @@
+// Profile records on disk and the profile table, in a temporary folder.
+#include "launcher/ProfileFile.h"
+#include "launcher/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace kestrany {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Folder = fs::temp_directory_path() /
+                 ("kestrany-profiles-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    std::string File() const { return (Folder / "profiles.dat").string(); }
+
+    std::vector<char> FileBytes() const {
+        std::ifstream in(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static TProfileTable TableOf(int count) {
+        TProfileTable table;
+        for (int i = 0; i < count; ++i)
+            table.Add(TProfileRecord::New(i, "player" + std::to_string(i)));
+        return table;
+    }
+
+    fs::path Folder;
+};
+
+TEST(ProfileRecordTest, FieldsLandAtTheirOffsets) {
+    TProfileRecord record;
+    record.Selected = true;
+    record.Slot = 3;
+    record.Face = 18;
+    record.Nick = "abcdefghijklmnopqrs"; // 19 characters
+    record.Mission = 28;
+    record.BankedScore = -25;
+    record.Score = 0x01020304;
+    const TProfileBytes bytes = record.Encode();
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[4], 3);
+    EXPECT_EQ(bytes[8], 18);
+    EXPECT_EQ(bytes[12], 19);
+    EXPECT_EQ(bytes[13], 'a');
+    EXPECT_EQ(bytes[31], 's');
+    EXPECT_EQ(bytes[32], 0);
+    EXPECT_EQ(bytes[33], 28);
+    EXPECT_EQ((std::vector<int>{bytes[36], bytes[37], bytes[38], bytes[39]}),
+              (std::vector<int>{0xE7, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ((std::vector<int>{bytes[40], bytes[41], bytes[42], bytes[43]}),
+              (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(TProfileRecord::Decode(bytes), record);
+}
+
+TEST(ProfileRecordTest, NewProfileAndNickLimit) {
+    const TProfileRecord fresh = TProfileRecord::New(5, "a nick far longer than twenty bytes");
+    EXPECT_EQ(fresh.Slot, 5);
+    EXPECT_EQ(fresh.Face, 0);
+    EXPECT_EQ(fresh.Mission, 1);
+    EXPECT_EQ(fresh.BankedScore, 0);
+    EXPECT_EQ(fresh.Score, 0);
+    EXPECT_EQ(fresh.Reserved1, 0);
+    EXPECT_EQ(fresh.Reserved2, 0);
+    EXPECT_EQ(fresh.Nick, "a nick far longer th");
+    EXPECT_EQ(fresh.Encode()[12], 20);
+
+    // A corrupt length byte never reads past the nick's 20 bytes.
+    TProfileBytes corrupt = fresh.Encode();
+    corrupt[12] = 200;
+    corrupt[33] = 7;
+    const TProfileRecord read = TProfileRecord::Decode(corrupt);
+    EXPECT_EQ(read.Nick, "a nick far longer th");
+    EXPECT_EQ(read.Mission, 7);
+}
+
+TEST_F(ProfileFileTest, RoundTripKeepsEveryRecordInOrder) {
+    TProfileTable table = TableOf(3);
+    table.At(1).Nick = "\x8a\xe8\xf8"; // CP1250 bytes pass through untouched
+    table.At(2).Selected = true;
+    table.At(2).Score = 1234;
+    WriteProfileFile(File(), table);
+    EXPECT_EQ(fs::file_size(File()), 3u * ProfileRecordSize);
+
+    const TProfileReadResult read = ReadProfileFile(File());
+    EXPECT_EQ(read.Problem, "");
+    EXPECT_EQ(read.Table.Records(), table.Records());
+}
+
+TEST_F(ProfileFileTest, MissingFileIsNoProfilesWithoutComplaint) {
+    const TProfileReadResult read = ReadProfileFile(File());
+    EXPECT_EQ(read.Table.Count(), 0);
+    EXPECT_EQ(read.Problem, "");
+}
+
+TEST_F(ProfileFileTest, PartialTrailingRecordIsReportedAndWholeRecordsKept) {
+    WriteProfileFile(File(), TableOf(2));
+    std::ofstream(File(), std::ios::binary | std::ios::app).write("1234567", 7);
+
+    const TProfileReadResult read = ReadProfileFile(File());
+    ASSERT_EQ(read.Table.Count(), 2);
+    EXPECT_EQ(read.Table.Records()[1].Nick, "player1");
+    EXPECT_NE(read.Problem.find("partial record of 7 bytes"), std::string::npos) << read.Problem;
+}
+
+TEST_F(ProfileFileTest, RecordsBeyondTheThirtySecondAreDroppedAndReported) {
+    TProfileTable full = TableOf(MaxProfiles);
+    WriteProfileFile(File(), full);
+    const TProfileBytes extra = TProfileRecord::New(32, "extra").Encode();
+    std::ofstream(File(), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(extra.data()), extra.size());
+
+    const TProfileReadResult read = ReadProfileFile(File());
+    EXPECT_EQ(read.Table.Records(), full.Records());
+    EXPECT_NE(read.Problem.find("1 were left out"), std::string::npos) << read.Problem;
+}
+
+TEST_F(ProfileFileTest, ThirtyThirdProfileIsRefusedWithoutTouchingTheTable) {
+    TProfileTable table = TableOf(MaxProfiles);
+    const std::vector<TProfileRecord> before = table.Records();
+    EXPECT_FALSE(table.Add(TProfileRecord::New(32, "one too many")));
+    EXPECT_THROW(TakeProfile(table, "one too many"), std::runtime_error);
+    EXPECT_EQ(table.Records(), before);
+}
+
+TEST_F(ProfileFileTest, TakeProfileFindsOrAddsAndSelectsOnlyThatOne) {
+    TProfileTable table = TableOf(2);
+    table.At(0).Selected = true;
+    EXPECT_EQ(TakeProfile(table, "player1"), 1);
+    EXPECT_FALSE(table.Records()[0].Selected);
+    EXPECT_TRUE(table.Records()[1].Selected);
+
+    EXPECT_EQ(TakeProfile(table, "newcomer"), 2);
+    ASSERT_EQ(table.Count(), 3);
+    EXPECT_EQ(table.Records()[2].Slot, 2);
+    EXPECT_EQ(table.Records()[2].Mission, 1);
+    EXPECT_TRUE(table.Records()[2].Selected);
+    EXPECT_FALSE(table.Records()[1].Selected);
+}
+
+// The disk fills up in the middle of a save (a file-size limit makes write fail with EFBIG):
+// the save fails loudly, the old file keeps its profiles and no temporary file is left over.
+TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFile) {
+    WriteProfileFile(File(), TableOf(1));
+    const std::vector<char> before = FileBytes();
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2 * ProfileRecordSize;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(WriteProfileFile(File(), TableOf(5)), EFileWriteError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFileTest, WriteCreatesTheFolder) {
+    const std::string nested = (Folder / "a" / "b" / "profiles.dat").string();
+    WriteProfileFile(nested, TableOf(1));
+    EXPECT_EQ(ReadProfileFile(nested).Table.Count(), 1);
+}
+
+TEST_F(ProfileFileTest, PathFollowsXdgDataHome) {
+    setenv("XDG_DATA_HOME", Folder.c_str(), 1);
+    EXPECT_EQ(fs::path(ProfileFilePath()), Folder / "kestrany" / "profiles.dat");
+    unsetenv("XDG_DATA_HOME");
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(ProfileFilePath(), "/home/someone/.local/share/kestrany/profiles.dat");
+    setenv("HOME", home.c_str(), 1);
+}
+
+} // namespace
+} // namespace kestrany
