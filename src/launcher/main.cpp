@@ -1,7 +1,123 @@
-// Program entry (being built up: the game driver and the launcher replace this).
-#include <cstdio>
+// Program entry: reads the command line, finds the data, starts the game driver and runs it.
+// Until the launcher window exists the game starts at once, for the player named by --play
+// (default "Player"), with a new profile. Uncaught errors end the program with their message
+// on stderr and a non-zero exit status.
+#include "engine/DataPath.h"
+#include "engine/FrameStats.h"
+#include "engine/Random.h"
+#include "engine/Screenshot.h"
+#include "game/GameEngine.h"
+#include "launcher/CommandLine.h"
+#include "launcher/InputScript.h"
+#include "launcher/PlayerData.h"
 
-int main() {
-    std::puts("Kestrany " KESTRANY_VERSION);
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrany {
+namespace {
+
+constexpr int WindowWidth = 640, WindowHeight = 480, ColorDepth = 32;
+constexpr const char* DefaultNick = "Player";
+
+// Feeds a game the script's keys and quits, writes its screenshots, stops it after --frames
+// and measures the loop turns for --stats.
+class TRunControl {
+public:
+    TRunControl(TGameEngine& game, const TCommandLine& line, std::optional<TInputScript> script)
+        : Game(game), Script(std::move(script)), FrameLimit(line.Frames) {
+        Game.BeforeTurn = [this](std::uint32_t frame) { BeforeTurn(frame); };
+        Game.BeforeSwap = [this] { WritePendingShots(); };
+    }
+
+    const TFrameStats& Stats() const { return Times; }
+
+private:
+    void BeforeTurn(std::uint32_t frame) {
+        const double now = Game.Window().Clock();
+        if (LastTurn) {
+            Times.Add((now - *LastTurn) * 1000.0);
+        }
+        LastTurn = now;
+        const bool scriptQuits = Script && Script->QuitsAt(frame);
+        if (scriptQuits || (FrameLimit && frame >= *FrameLimit)) {
+            Game.SetGameState(gsQuit);
+            return;
+        }
+        if (Script) {
+            Game.Keyboard.SetScripted(Script->KeysAt(frame));
+            PendingShots = Script->ShotsAt(frame);
+        }
+    }
+
+    void WritePendingShots() {
+        if (PendingShots.empty()) {
+            return;
+        }
+        const TRgbImage picture = ReadBackBuffer(Game.Window().Viewport());
+        for (const std::string& file : PendingShots) {
+            WritePng(file, picture);
+        }
+        PendingShots.clear();
+    }
+
+    TGameEngine& Game;
+    std::optional<TInputScript> Script;
+    std::optional<std::uint32_t> FrameLimit;
+    std::vector<std::string> PendingShots;
+    std::optional<double> LastTurn;
+    TFrameStats Times;
+};
+
+int RunGame(const TCommandLine& line, const std::string& programPath) {
+    if (line.Help) {
+        std::fputs(UsageText(programPath).c_str(), stdout);
+        return 0;
+    }
+    if (line.Version) {
+        std::puts("Kestrany " KESTRANY_VERSION);
+        return 0;
+    }
+    SetDataRoot(FindDataRoot(line.DataRoot, programPath));
+    if (line.Seed) {
+        RandomSeed(*line.Seed);
+    } else {
+        Randomize();
+    }
+    std::optional<TInputScript> script;
+    if (!line.ScriptFile.empty()) {
+        script.emplace(LoadInputScript(line.ScriptFile));
+    }
+    TProfileRecord profile = TProfileRecord::New(0, line.PlayNick.value_or(DefaultNick));
+    if (line.Mission) {
+        profile.Mission = std::uint8_t(*line.Mission);
+    }
+    TGameEngine game(WindowWidth, WindowHeight, ColorDepth, !line.Windowed, profile,
+                     TWindowOptions{line.Hidden, line.Uncapped});
+    TRunControl control(game, line, std::move(script));
+    game.Run();
+    if (line.Stats) {
+        std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
+    }
     return 0;
+}
+
+} // namespace
+} // namespace kestrany
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "kestrany";
+    try {
+        return kestrany::RunGame(kestrany::ParseCommandLine(argc, argv), program);
+    } catch (const kestrany::ECommandLineError& error) {
+        std::fprintf(stderr, "kestrany: %s\n\n%s", error.what(),
+                     kestrany::UsageText(program).c_str());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrany: %s\n", error.what());
+        return 1;
+    }
 }

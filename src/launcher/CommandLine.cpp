@@ -1,0 +1,126 @@
+#include "launcher/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <utility>
+
+namespace kestrany {
+
+namespace {
+
+constexpr int LastMission = 28;
+constexpr int LastCarModel = 7;
+
+std::uint32_t ParseNumber(const std::string& option, const std::string& text,
+                          std::uint32_t highest = std::numeric_limits<std::uint32_t>::max()) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || text.empty() || value > highest) {
+        throw ECommandLineError(option + " needs a number from 0 to " + std::to_string(highest) +
+                                ", got \"" + text + "\"");
+    }
+    return value;
+}
+
+// Options without a value, and where each one lands.
+const std::pair<const char*, bool TCommandLine::*> Flags[] = {
+    {"-w", &TCommandLine::Windowed},     {"-ns", &TCommandLine::NoSound},
+    {"--hidden", &TCommandLine::Hidden}, {"--uncapped", &TCommandLine::Uncapped},
+    {"--stats", &TCommandLine::Stats},   {"--help", &TCommandLine::Help},
+    {"-h", &TCommandLine::Help},         {"--version", &TCommandLine::Version},
+};
+
+using TValueSetter =
+    std::function<void(TCommandLine&, const std::string& option, const std::string& value)>;
+
+// Options that take one value.
+const std::pair<const char*, TValueSetter> ValueOptions[] = {
+    {"--data", [](TCommandLine& c, auto&, auto& v) { c.DataRoot = v; }},
+    {"--play", [](TCommandLine& c, auto&, auto& v) { c.PlayNick = v; }},
+    {"--script", [](TCommandLine& c, auto&, auto& v) { c.ScriptFile = v; }},
+    {"--mission",
+     [](TCommandLine& c, auto& o, auto& v) {
+         c.Mission = int(ParseNumber(o, v, LastMission));
+         if (*c.Mission == 0) {
+             throw ECommandLineError(o + " needs a mission from 1 to 28");
+         }
+     }},
+    {"--car",
+     [](TCommandLine& c, auto& o, auto& v) { c.CarModel = int(ParseNumber(o, v, LastCarModel)); }},
+    {"--frames", [](TCommandLine& c, auto& o, auto& v) { c.Frames = ParseNumber(o, v); }},
+    {"--seed", [](TCommandLine& c, auto& o, auto& v) { c.Seed = ParseNumber(o, v); }},
+};
+
+bool ApplyFlag(TCommandLine& line, const std::string& argument) {
+    for (const auto& [name, field] : Flags) {
+        if (argument == name) {
+            line.*field = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+const TValueSetter* FindValueOption(const std::string& argument) {
+    for (const auto& [name, setter] : ValueOptions) {
+        if (argument == name) {
+            return &setter;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    TCommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (ApplyFlag(line, argument)) {
+            continue;
+        }
+        const TValueSetter* setter = FindValueOption(argument);
+        if (!setter) {
+            throw ECommandLineError("unknown argument \"" + argument + "\"");
+        }
+        if (i + 1 >= arguments.size()) {
+            throw ECommandLineError(argument + " needs a value");
+        }
+        (*setter)(line, argument, arguments[++i]);
+    }
+    if (line.PlayNick && line.PlayNick->empty()) {
+        throw ECommandLineError("--play needs a nick");
+    }
+    if ((line.Mission || line.CarModel) && !line.PlayNick) {
+        throw ECommandLineError("--mission and --car need --play NICK");
+    }
+    return line;
+}
+
+TCommandLine ParseCommandLine(int argc, char** argv) {
+    return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+
+std::string UsageText(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "  -w              play in a window instead of full screen\n"
+           "  -ns             no sound output\n"
+           "  --data DIR      read the game data from DIR\n"
+           "  --play NICK     start the game at once for the player NICK (no launcher)\n"
+           "  --mission N     with --play: start at mission N (1..28)\n"
+           "  --car M         with --play: drive car model M (0..7) first\n"
+           "  --script FILE   timed input: FRAME press KEY | FRAME hold KEY FRAMES |\n"
+           "                  FRAME shot FILE.png | FRAME quit\n"
+           "  --frames N      quit after N frames\n"
+           "  --hidden        run without a visible window\n"
+           "  --uncapped      do not cap the frame rate at 100 frames per second\n"
+           "  --stats         at exit print frames and median / 95th percentile / max frame time\n"
+           "  --seed N        make the random events of a run reproducible\n"
+           "  --help          this text\n"
+           "  --version       the game's version\n";
+}
+
+} // namespace kestrany
