@@ -1,0 +1,75 @@
+#include "launcher/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrany {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, GameFlagsWorkInEitherPosition) {
+    for (const Args& args : {Args{"-w", "-ns"}, Args{"-ns", "-w"}}) {
+        const TCommandLine line = ParseCommandLine(args);
+        EXPECT_TRUE(line.Windowed);
+        EXPECT_TRUE(line.NoSound);
+    }
+    const TCommandLine none = ParseCommandLine(Args{});
+    EXPECT_FALSE(none.Windowed);
+    EXPECT_FALSE(none.NoSound);
+    EXPECT_FALSE(none.PlayNick);
+}
+
+TEST(CommandLine, EveryOptionLandsInItsField) {
+    const TCommandLine line = ParseCommandLine(
+        Args{"--play",    "Jana Nova", "--mission", "28",       "--car",  "7",        "--data",
+             "/srv/data", "--script",  "s.txt",     "--frames", "600",    "--hidden", "--uncapped",
+             "--stats",   "--seed",    "42",        "-ns",      "--help", "--version"});
+    EXPECT_EQ(line.PlayNick, "Jana Nova");
+    EXPECT_EQ(line.Mission, 28);
+    EXPECT_EQ(line.CarModel, 7);
+    EXPECT_EQ(line.DataRoot, "/srv/data");
+    EXPECT_EQ(line.ScriptFile, "s.txt");
+    EXPECT_EQ(line.Frames, 600u);
+    EXPECT_EQ(line.Seed, 42u);
+    EXPECT_TRUE(line.Hidden && line.Uncapped && line.Stats && line.NoSound);
+    EXPECT_TRUE(line.Help && line.Version);
+    EXPECT_FALSE(line.Windowed);
+}
+
+TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
+    struct Case {
+        Args Arguments;
+        const char* Message;
+    };
+    for (const Case& c : {
+             Case{{"--fast"}, "unknown argument \"--fast\""},
+             Case{{"--play"}, "--play needs a value"},
+             Case{{"--play", ""}, "--play needs a nick"},
+             Case{{"--play", "T", "--mission", "29"},
+                  "--mission needs a number from 0 to 28, got \"29\""},
+             Case{{"--play", "T", "--mission", "0"}, "--mission needs a mission from 1 to 28"},
+             Case{{"--play", "T", "--car", "8"}, "--car needs a number from 0 to 7, got \"8\""},
+             Case{{"--frames", "-5"}, "--frames needs a number from 0 to 4294967295, got \"-5\""},
+             Case{{"--seed", "12ab"}, "--seed needs a number from 0 to 4294967295, got \"12ab\""},
+             Case{{"--mission", "3"}, "--mission and --car need --play NICK"},
+         }) {
+        try {
+            ParseCommandLine(c.Arguments);
+            ADD_FAILURE() << "accepted: " << c.Arguments[0];
+        } catch (const ECommandLineError& error) {
+            EXPECT_STREQ(error.what(), c.Message);
+        }
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+    const std::string usage = UsageText("kestrany");
+    for (const char* option :
+         {"-w", "-ns", "--data", "--play", "--mission", "--car", "--script", "--frames", "--hidden",
+          "--uncapped", "--stats", "--seed", "--help", "--version"}) {
+        EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+} // namespace
+} // namespace kestrany
