@@ -24,6 +24,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrany {
@@ -72,18 +74,28 @@ public:
     static constexpr int Size = 512;
     static constexpr std::size_t ByteSize = std::size_t(Size) * Size * 4;
 
-    TCellMap(); // every word 0
+    // Header-only, so the city generator shares it without linking the game.
+    TCellMap() : Data(std::size_t(Size) * Size, 0) {} // every word 0
 
-    static bool Inside(int a, int b); // 0 <= a, b <= 511
-    uint32_t At(int a, int b) const;  // word [a][b]; throws out of range
-    uint32_t& At(int a, int b);
-    uint32_t AtWorld(float x, float y) const; // word [trunc(x)][trunc(511 - y)]
+    static bool Inside(int a, int b) { return a >= 0 && a < Size && b >= 0 && b < Size; }
+    uint32_t At(int a, int b) const { return Data[Checked(a, b)]; } // throws out of range
+    uint32_t& At(int a, int b) { return Data[Checked(a, b)]; }
+    uint32_t AtWorld(float x, float y) const { // word [trunc(x)][trunc(511 - y)]
+        return At(static_cast<int>(x), static_cast<int>(511.0f - y));
+    }
 
     // The raw words in file order (a outer), for loading and copying the whole map.
     const std::vector<uint32_t>& Words() const { return Data; }
     std::vector<uint32_t>& Words() { return Data; }
 
 private:
+    static std::size_t Checked(int a, int b) {
+        if (!Inside(a, b))
+            throw std::out_of_range("Cell map index [" + std::to_string(a) + "][" +
+                                    std::to_string(b) + "] outside 0..511");
+        return std::size_t(a) * Size + b;
+    }
+
     std::vector<uint32_t> Data;
 };
 
