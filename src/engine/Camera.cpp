@@ -101,7 +101,8 @@ bool TCamera::PointInView(const TVector& p) const {
 
 bool TCamera::SphereInView(const TVector& centre, float radius) const {
     for (const TPlane& plane : Planes) {
-        if (plane.Distance(centre) <= -radius) {
+        // Strictly behind: a sphere touching a plane (radius 0 on it) still counts as in view.
+        if (plane.Distance(centre) < -radius) {
             return false;
         }
     }

@@ -49,7 +49,7 @@ public:
     void WorldToScreen(float& screenX, float& screenY, float x, float y, float z);
 
     bool PointInView(const TVector& p) const;                     // strictly inside all four planes
-    bool SphereInView(const TVector& centre, float radius) const; // not wholly behind a plane
+    bool SphereInView(const TVector& centre, float radius) const; // touching counts as inside
 };
 
 struct TCarFollower {
