@@ -131,6 +131,19 @@ void TGameEngine::Update() {}
 
 void TGameEngine::RenderFrame() {
     BeginFrame();
+    switch (State) {
+    case gsIntroScreen:
+    case gsIntroScene:
+    case gsInMap:
+    case gsOutroScene:
+        DrawSprites();
+        break;
+    case gsInGame:
+    case gsNone:
+    case gsStartGame:
+    case gsQuit:
+        break;
+    }
     EndFrame();
     ++FrameCounter;
 }

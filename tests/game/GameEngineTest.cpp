@@ -1,0 +1,118 @@
+// The game driver in a hidden window (run under Xvfb): one driver for the suite, because the
+// title screen loads inside its constructor. Tests put it into the state they need directly.
+#include "game/GameEngine.h"
+#include "engine/DataPath.h"
+#include "launcher/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrany {
+namespace {
+
+class GameEngineTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetDataRoot(KESTRANY_TEST_DATA);
+        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
+                                             TWindowOptions{true, true});
+    }
+    static void TearDownTestSuite() { Game.reset(); }
+
+    void SetUp() override {
+        Game->Keyboard.SetScripted({});
+        Game->Keys = {};
+    }
+
+    // One loop turn's input with these keys held (by a script).
+    static void Turn(std::initializer_list<int> held) {
+        TKeyTable keys{};
+        for (int code : held) {
+            keys[code] = 0x80;
+        }
+        Game->Keyboard.SetScripted(keys);
+        Game->HandleInput();
+    }
+
+    static std::unique_ptr<TGameEngine> Game;
+};
+
+std::unique_ptr<TGameEngine> GameEngineTest::Game;
+
+TEST_F(GameEngineTest, ConstructionEndsOnTheTitleScreen) {
+    EXPECT_EQ(Game->State, gsIntroScreen);
+}
+
+TEST_F(GameEngineTest, SameStateIsNoTransition) {
+    Game->State = gsInMap;
+    EXPECT_NO_THROW(Game->SetGameState(gsInMap));
+    EXPECT_EQ(Game->State, gsInMap);
+}
+
+TEST_F(GameEngineTest, ForbiddenTransitionThrowsAfterTheStateChanged) {
+    struct Case {
+        TGameState From, To;
+        const char* Message;
+    };
+    for (const Case& c : {Case{gsIntroScreen, gsInMap, "gsInMap: Invalid previous state."},
+                          Case{gsInMap, gsOutroScene, "gsOutroScene: Invalid previous state."},
+                          Case{gsIntroScene, gsInGame, "gsInGame: Invalid previous state."},
+                          Case{gsInGame, gsIntroScreen, "gsIntroScreen: Invalid previous state."},
+                          Case{gsOutroScene, gsIntroScene, "gsIntroScene: Invalid previous state."},
+                          Case{gsInMap, gsStartGame, "gsStartGame: Invalid previous state."}}) {
+        Game->State = c.From;
+        try {
+            Game->SetGameState(c.To);
+            ADD_FAILURE() << GameStateName(c.From) << " -> " << GameStateName(c.To);
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.Message);
+        }
+        EXPECT_EQ(Game->State, c.To);
+    }
+}
+
+TEST_F(GameEngineTest, QuitIsAllowedFromEveryState) {
+    for (TGameState from :
+         {gsNone, gsIntroScreen, gsIntroScene, gsStartGame, gsInGame, gsInMap, gsOutroScene}) {
+        Game->State = from;
+        EXPECT_NO_THROW(Game->SetGameState(gsQuit)) << GameStateName(from);
+        EXPECT_EQ(Game->State, gsQuit);
+    }
+}
+
+TEST_F(GameEngineTest, ShiftTabTogglesTheMinimapOncePerPressAndTabAloneOpensTheMap) {
+    Game->State = gsInGame;
+    Game->ShowMap = false;
+    Turn({Key::LeftShift, Key::Tab});
+    EXPECT_TRUE(Game->ShowMap);
+    Turn({Key::LeftShift, Key::Tab}); // still held: not a new press
+    EXPECT_TRUE(Game->ShowMap);
+    EXPECT_EQ(Game->State, gsInGame);
+    Turn({Key::LeftShift});
+    Turn({Key::LeftShift, Key::Tab});
+    EXPECT_FALSE(Game->ShowMap);
+    Turn({});
+    Turn({Key::Tab});
+    EXPECT_EQ(Game->State, gsInMap);
+    Turn({Key::Tab}); // held in the map: nothing
+    EXPECT_EQ(Game->State, gsInMap);
+}
+
+TEST_F(GameEngineTest, SetHourFollowsTheClockTableAndKeepsLightingOutsideIt) {
+    Game->Hour = 0;
+    Game->Darkness = 0;
+    struct Step {
+        int Hour, Darkness;
+    };
+    // 0 first: equal to the stored hour, so nothing changes; 5 keeps dusk; above 24 keeps it too.
+    for (const Step& s : {Step{0, 0}, Step{20, 32}, Step{5, 32}, Step{3, 128}, Step{12, 0},
+                          Step{23, 128}, Step{30, 128}, Step{18, 32}, Step{9, 0}, Step{24, 128}}) {
+        Game->SetHour(s.Hour);
+        EXPECT_EQ(Game->Hour, s.Hour);
+        EXPECT_EQ(Game->Darkness, s.Darkness) << "hour " << s.Hour;
+    }
+}
+
+} // namespace
+} // namespace kestrany
