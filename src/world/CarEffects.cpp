@@ -1,5 +1,6 @@
 #include "world/CarEffects.h"
 
+#include "engine/Random.h"
 #include "engine/Resources.h"
 
 namespace kestrany {
@@ -8,10 +9,6 @@ namespace {
 
 void FadeBy(std::uint8_t& alpha, int step) {
     alpha = std::uint8_t(alpha > step ? alpha - step : 0);
-}
-
-float UnitDraw(std::mt19937& random) {
-    return std::uniform_real_distribution<float>(0, 1)(random);
 }
 
 } // namespace
@@ -35,10 +32,10 @@ TLightsSprite::TLightsSprite() : TSprite3D(Resources.GetTexture("cone"), TVector
     SetColor(255, 254, 198);
 }
 
-TBloodSprite::TBloodSprite(float x, float y, std::mt19937& random)
-    : TSprite3D(Resources.GetTexture("lamp"), TVector{}, 0.25f + 0.1f * UnitDraw(random),
-                std::uint8_t(128 + std::uniform_int_distribution<int>(0, 127)(random))) {
-    const float offsetX = UnitDraw(random), offsetY = UnitDraw(random);
+TBloodSprite::TBloodSprite(float x, float y)
+    : TSprite3D(Resources.GetTexture("lamp"), TVector{}, 1.0f, std::uint8_t(128 + Random(128))) {
+    Width = Height = 0.25f + 0.1f * Random();
+    const float offsetX = Random(), offsetY = Random();
     SetPosition(x - 0.2f + 0.4f * offsetX, y - 0.2f + 0.4f * offsetY, 0);
     SetColor(128, 0, 0);
 }

@@ -10,8 +10,6 @@
 
 #include "engine/Sprite3D.h"
 
-#include <random>
-
 namespace kestrany {
 
 class TTrackSprite : public TSprite3D { // a skid mark under a rear wheel
@@ -36,7 +34,7 @@ public:
     static constexpr int FullFrames = 500;   // then fades by 1 per frame
 
     // Texture "lamp", alpha 128..255, size 0.25..0.35, within 0.2 of (x, y), dark red.
-    TBloodSprite(float x, float y, std::mt19937& random);
+    TBloodSprite(float x, float y); // draws from the game's random generator
     void Animate() override;
     void CheckState() override;
 
