@@ -57,11 +57,10 @@ TBmpFormat FormatOf(int bits) {
 }
 
 // Where the pixel rows start: the offset the file header gives, unless it points into the
-// headers or past the file; then the usual place for the bit depth.
-std::size_t PixelDataOffset(const TBmpHeader& header, std::size_t fileSize) {
+// headers (a writer that left it zero); then the usual place for the bit depth.
+std::size_t PixelDataOffset(const TBmpHeader& header) {
     const std::size_t usual = header.Bits == 8 ? PaletteEnd : HeadersSize;
-    const bool given = header.DataOffset >= HeadersSize && header.DataOffset <= fileSize;
-    return given ? header.DataOffset : usual;
+    return header.DataOffset >= HeadersSize ? header.DataOffset : usual;
 }
 
 // BGR(A) to RGB(A) in place.
@@ -92,11 +91,12 @@ TBmpParseResult ParseBmp(std::span<const std::uint8_t> bytes) {
     const std::int64_t height = header.Height < 0 ? -header.Height : header.Height;
     const std::int64_t rowBytes = header.Width * bytesPerPixel;
     const std::int64_t stride = (rowBytes + 3) / 4 * 4; // rows are padded to four bytes
-    const std::size_t offset = PixelDataOffset(header, bytes.size());
+    const std::size_t offset = PixelDataOffset(header);
     const std::int64_t available =
         static_cast<std::int64_t>(bytes.size()) - static_cast<std::int64_t>(offset);
-    // The last row's padding may be missing; its pixels may not.
-    if (available < 0 || stride * (height - 1) + rowBytes > available) {
+    // The last row's padding may be missing; its pixels may not. (Divided, not multiplied:
+    // the header's sizes can overflow any product.)
+    if (available < rowBytes || (height - 1) > (available - rowBytes) / stride) {
         result.Status = TBmpParseStatus::ShortData;
         return result;
     }
