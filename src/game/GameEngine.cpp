@@ -1,5 +1,7 @@
 #include "game/GameEngine.h"
 
+#include "world/Car.h"
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +39,16 @@ constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
 constexpr int LastMission = 28;
+
+// Car controls that act on every frame their key is held, in the order they are applied.
+struct THeldCarControl {
+    int Key;
+    void (TCar::*Control)();
+};
+constexpr THeldCarControl HeldCarControls[] = {
+    {Key::Up, &TCar::Accelerate},  {Key::Down, &TCar::Brake},       {Key::Space, &TCar::Brake},
+    {Key::Left, &TCar::SteerLeft}, {Key::Right, &TCar::SteerRight}, {Key::LeftCtrl, &TCar::Horn},
+};
 
 } // namespace
 
@@ -216,11 +228,25 @@ void TGameEngine::HandleInGameKeys() {
         SetGameState(gsOutroScene);
         return;
     }
+    if (Car) {
+        HandleCarKeys();
+    }
     if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
         ShowMenu(6);
     }
     if (rightCtrl && Keys.Pressed(Key::Backspace)) {
         ShowMenu(7);
+    }
+}
+
+void TGameEngine::HandleCarKeys() {
+    for (const THeldCarControl& control : HeldCarControls) {
+        if (Keys.Held(control.Key)) {
+            (Car.get()->*control.Control)();
+        }
+    }
+    if (Keys.Pressed(Key::Q)) {
+        Car->SetLights(!Car->Lights);
     }
 }
 
