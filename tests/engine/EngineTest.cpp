@@ -3,6 +3,8 @@
 #include "engine/Screenshot.h"
 
 #include <GL/gl.h>
+#include <cfenv>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kestrany {
@@ -28,6 +30,13 @@ TEST_F(EngineTest, HiddenWindowHasTheRequestedPictureSize) {
     EXPECT_EQ(Engine.Particles, nullptr);
     EXPECT_TRUE(Engine.Sprites.IsEmpty() && Engine.Sprites3D.IsEmpty() && Engine.Meshes.IsEmpty() &&
                 Engine.Vehicles.IsEmpty());
+}
+
+TEST_F(EngineTest, FloatingPointExceptionsStayMaskedWithTheWindowOpen) {
+    // Divisions by zero in game code must give infinities, not traps, whatever the GL driver does.
+    EXPECT_EQ(fegetexcept(), 0);
+    volatile float zero = 0;
+    EXPECT_TRUE(std::isinf(1.0f / zero));
 }
 
 TEST_F(EngineTest, FramesAreNeverShownFasterThanOnePerTenMilliseconds) {
