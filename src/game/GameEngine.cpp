@@ -1,5 +1,8 @@
 #include "game/GameEngine.h"
 
+#include "engine/DataPath.h"
+#include "engine/GLFont.h"
+#include "launcher/PlayerData.h"
 #include "world/Car.h"
 
 #include <array>
@@ -53,9 +56,21 @@ constexpr THeldCarControl HeldCarControls[] = {
 } // namespace
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
-                         const TProfileRecord& /*profile*/, const TWindowOptions& options)
+                         const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options) {
+    Player = MakeOwned<TPlayerData>(profile);
+    Mission = Player->Mission;
+    ItemFont = LoadFont("fonts/menu_item");
+    TextFont = LoadFont("fonts/menu_text");
     SetGameState(gsIntroScreen);
+}
+
+TOwned<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
+    TOwned<TGLFont> font =
+        MakeOwned<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
+    font->Alpha = 255;
+    font->SetColor(255, 255, 255);
+    return font;
 }
 
 TGameEngine::~TGameEngine() = default;
@@ -208,6 +223,7 @@ void TGameEngine::HandleInGameKeys() {
                     MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
                 if (mission <= LastMission) {
                     Mission = std::uint8_t(mission);
+                    Player->Mission = Mission;
                     ShowMenu(8);
                 }
             }

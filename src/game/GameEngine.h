@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kestrany {
@@ -135,6 +136,8 @@ public:
     std::function<void(std::uint32_t frame)> BeforeTurn;
 
 private:
+    TOwned<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": x.bmp and x.dat
+
     void ApplyTransition(TGameState from, TGameState to);
     void EnterIntroScreen();
     void EnterIntroScene();

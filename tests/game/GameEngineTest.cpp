@@ -99,6 +99,25 @@ TEST_F(GameEngineTest, ShiftTabTogglesTheMinimapOncePerPressAndTabAloneOpensTheM
     EXPECT_EQ(Game->State, gsInMap);
 }
 
+TEST_F(GameEngineTest, RightCtrlFunctionKeysSelectAMissionOfTheTableOnly) {
+    struct Case {
+        std::initializer_list<int> Held;
+        int Mission;
+    };
+    const int f1 = Key::F1, f3 = Key::F1 + 2, f8 = Key::F1 + 7, f9 = Key::F1 + 8;
+    for (const Case& c : {Case{{Key::RightCtrl, f3}, 3}, Case{{Key::RightCtrl, f1}, 1},
+                          Case{{Key::RightCtrl, Key::RightShift, f1}, 11},
+                          Case{{Key::RightCtrl, Key::Up, Key::RightShift, f8}, 28},
+                          Case{{Key::RightCtrl, Key::Up, f9}, 28}, // 29 has no mission: ignored
+                          Case{{f3}, 28}}) {                       // no Right Ctrl: nothing
+        Game->State = gsInGame;
+        Turn({});
+        Turn(c.Held);
+        EXPECT_EQ(Game->Mission, c.Mission);
+        EXPECT_EQ(Game->Player->Mission, c.Mission);
+    }
+}
+
 TEST_F(GameEngineTest, SetHourFollowsTheClockTableAndKeepsLightingOutsideIt) {
     Game->Hour = 0;
     Game->Darkness = 0;
