@@ -9,6 +9,7 @@ namespace {
 void GeneratePictures(GeneratorContext& context) {
     PictureOutput out(context);
     PaintTitlePictures(out);
+    PaintFaces(out);
 }
 
 const GeneratorRegistration Registration("pictures", 10, GeneratePictures);
