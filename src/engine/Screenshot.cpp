@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +67,33 @@ TRgbImage ReadBackBuffer(const TViewport& area) {
                     image.Pixels.data() + row * rowBytes);
     }
     return image;
+}
+
+TRgbImage Resized(const TRgbImage& image, int width, int height) {
+    if (image.Width == width && image.Height == height) {
+        return image;
+    }
+    TRgbImage result{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 3)};
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * image.Height / height;
+        const int y1 = std::max(y0 + 1, (y + 1) * image.Height / height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * image.Width / width;
+            const int x1 = std::max(x0 + 1, (x + 1) * image.Width / width);
+            for (int channel = 0; channel < 3; ++channel) {
+                unsigned sum = 0;
+                for (int sy = y0; sy < y1; ++sy) {
+                    for (int sx = x0; sx < x1; ++sx) {
+                        sum += image.Pixels[(std::size_t(sy) * image.Width + sx) * 3 + channel];
+                    }
+                }
+                const unsigned count = unsigned((y1 - y0) * (x1 - x0));
+                result.Pixels[(std::size_t(y) * width + x) * 3 + channel] =
+                    std::uint8_t((sum + count / 2) / count);
+            }
+        }
+    }
+    return result;
 }
 
 void WritePng(const std::string& path, const TRgbImage& image) {

@@ -17,7 +17,10 @@ struct TRgbImage {
     std::vector<std::uint8_t> Pixels; // RGB, top row first
 };
 
-TRgbImage ReadBackBuffer(const TViewport& area);                // the picture inside the letterbox
+TRgbImage ReadBackBuffer(const TViewport& area); // the picture inside the letterbox
+// The picture at another size (box average when shrinking, nearest texel when growing), so a
+// full-screen run still gives 640 x 480 screenshots.
+TRgbImage Resized(const TRgbImage& image, int width, int height);
 void WritePng(const std::string& path, const TRgbImage& image); // throws on failure
 
 } // namespace kestrany

@@ -57,7 +57,8 @@ private:
         if (PendingShots.empty()) {
             return;
         }
-        const TRgbImage picture = ReadBackBuffer(Game.Window().Viewport());
+        const TRgbImage picture =
+            Resized(ReadBackBuffer(Game.Window().Viewport()), Game.Width, Game.Height);
         for (const std::string& file : PendingShots) {
             WritePng(file, picture);
         }

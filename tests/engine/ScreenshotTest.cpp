@@ -23,6 +23,18 @@ TEST(Screenshot, WritesAPngOfTheGivenSize) {
     EXPECT_EQ(bytes[23], 2); // IHDR height
 }
 
+TEST(Screenshot, ResizingAveragesBoxesAndRepeatsTexels) {
+    // 4 x 2 -> 2 x 1: each output pixel is the rounded mean of a 2 x 2 box.
+    const TRgbImage wide{4, 2, {0, 0, 0, 10, 10, 10, 100, 0, 0, 200, 0, 0, //
+                                1, 1, 1, 11, 11, 11, 100, 0, 0, 201, 0, 0}};
+    const TRgbImage half = Resized(wide, 2, 1);
+    EXPECT_EQ(half.Pixels, (std::vector<std::uint8_t>{6, 6, 6, 150, 0, 0}));
+    // 1 x 1 -> 2 x 2: the texel repeated.
+    const TRgbImage dot{1, 1, {7, 8, 9}};
+    EXPECT_EQ(Resized(dot, 2, 2).Pixels,
+              (std::vector<std::uint8_t>{7, 8, 9, 7, 8, 9, 7, 8, 9, 7, 8, 9}));
+}
+
 TEST(Screenshot, FailuresNameTheFile) {
     struct Case {
         std::string Path;
