@@ -10,6 +10,7 @@ void GeneratePictures(GeneratorContext& context) {
     PictureOutput out(context);
     PaintTitlePictures(out);
     PaintFaces(out);
+    PaintNoticePictures(out);
     PaintHudSprites(out);
 }
 
