@@ -53,6 +53,10 @@ void TWindow::SwapAndPoll() {
     glfwPollEvents();
 }
 
+bool TWindow::CloseRequested() const {
+    return glfwWindowShouldClose(Handle);
+}
+
 double TWindow::Clock() const {
     return glfwGetTime();
 }

@@ -36,6 +36,7 @@ public:
     double Clock() const;                                 // seconds since the library started
     const TViewport& Viewport() const { return Current; } // where the 640 x 480 picture lies
     void ApplyViewport() const;                           // glViewport of that rectangle
+    bool CloseRequested() const;                          // the desktop asked to close it
 
     std::function<void(int glfwKey, int action)> KeyHandler; // key events, set by the keyboard
 

@@ -148,6 +148,12 @@ void TGameEngine::Run() {
                 break;
             }
         }
+        if (Window().CloseRequested()) {
+            // Closing the window is the desktop's way to quit; it never loses the profile,
+            // because the hand-back happens after Run as for the menu's quit.
+            SetGameState(gsQuit);
+            break;
+        }
         HandleInput();
         Update();
         RenderFrame();
