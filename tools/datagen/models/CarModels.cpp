@@ -1,0 +1,102 @@
+#include "models/CarModels.h"
+
+#include <stdexcept>
+
+#include "common/BmpWriter.h"
+#include "common/Canvas.h"
+#include "models/CarAtlas.h"
+#include "models/CarBodyMesh.h"
+#include "models/CarConfig.h"
+#include "models/CarPaints.h"
+#include "models/CarSpecs.h"
+
+namespace datagen {
+
+namespace {
+
+const CarPaintJob& OwnPaintOf(const CarBody& body) {
+    for (const CarPaintJob& job : CarPaintJobs())
+        if (job.Body == body.SpecDirectory && job.Directory == FolderOf(body))
+            return job;
+    throw std::logic_error("no paint for " + body.SpecDirectory);
+}
+
+// Three views of a car side by side: front three-quarter, right flank, top.
+PictureRecord PreviewPicture(const CarBody& body, const CarAssets& car) {
+    ModelPreview preview;
+    preview.AddTexture(car.Texture, {CarAtlas::Size, CarAtlas::Size, car.Atlas});
+    AddCarToPreview(preview, car, body);
+    constexpr int Cell = 256;
+    Canvas sheet(3 * Cell, Cell);
+    const PreviewView views[3] = {{35, 25}, {180, 0}, {0, 89}};
+    for (int i = 0; i < 3; ++i) {
+        const auto rgba = preview.Render(views[i], Cell, Cell, {200, 206, 196});
+        Canvas cell(Cell, Cell);
+        cairo_surface_t* s = cell.Surface();
+        cairo_surface_flush(s);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * Cell + x) * 4];
+                reinterpret_cast<uint32_t*>(data + y * stride)[x] =
+                    0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+            }
+        cairo_surface_mark_dirty(s);
+        sheet.Draw(cell, i * Cell, 0, Cell, Cell);
+    }
+    return {body.ModelFile, 3 * Cell, Cell, sheet.Rgba()};
+}
+
+} // namespace
+
+const std::string& OwnBitmapOf(const CarBody& body) {
+    return OwnPaintOf(body).Bitmap;
+}
+
+CarAssets BuildCarAssets(const CarBody& body, Random& rng) {
+    CarAssets car;
+    car.Wheels = PlaceWheels(body, FindCarSpec(body.SpecDirectory));
+    car.Texture = OwnBitmapOf(body);
+    car.Body = BuildCarBodyModel(body, car.Wheels, car.Texture);
+    car.Wheel = BuildWheelModel(car.Wheels, car.Texture);
+    car.Atlas = PaintCarAtlas(body, car.Wheels, OwnPaintOf(body).Paint, rng);
+    return car;
+}
+
+void AddCarToPreview(ModelPreview& preview, const CarAssets& car, const CarBody& body) {
+    const CarSpec& spec = FindCarSpec(body.SpecDirectory);
+    preview.Add({&car.Body, 0, {}});
+    for (float x : {car.Wheels.FrontX, car.Wheels.RearX})
+        for (float side : {1.0f, -1.0f})
+            preview.Add({&car.Wheel,
+                         side > 0 ? 180.0f : 0.0f,
+                         {x, side * spec.HalfTrack, car.Wheels.CentreZ}});
+}
+
+void WriteCarModels(GeneratorContext& context) {
+    for (const CarBody& body : CarBodies()) {
+        Random previewRng(context.Seed);
+        const CarAssets car = BuildCarAssets(body, previewRng);
+        WriteModel3ds(context.File(FolderOf(body) + "/" + body.ModelFile), car.Body);
+        WriteModel3ds(context.File(FolderOf(body) + "/wheel.3ds"), car.Wheel);
+        if (context.Sheet)
+            context.Sheet->push_back(PreviewPicture(body, car));
+    }
+    for (const CarPaintJob& job : CarPaintJobs()) {
+        const CarBody& body = FindCarBody(job.Body);
+        const WheelPlacement wheels = PlaceWheels(body, FindCarSpec(body.SpecDirectory));
+        const auto rgba = PaintCarAtlas(body, wheels, job.Paint, context.Rng);
+        WriteBmp(context.File(job.Directory + "/" + job.Bitmap), CarAtlas::Size, CarAtlas::Size,
+                 rgba, BmpLayout::Rgb24);
+        if (context.Sheet && job.Directory == job.Body)
+            context.Sheet->push_back({job.Bitmap, CarAtlas::Size, CarAtlas::Size, rgba});
+    }
+    for (const CarSpec& spec : CarSpecs()) {
+        const CarBody& body = FindCarBody(BodyOfConfig(spec.Directory));
+        const LampPoints lamps = CarLampPoints(body, PlaceWheels(body, spec));
+        WriteFileBytes(context.File(spec.Directory + "/config.dat"), EncodeCarConfig(spec, lamps));
+    }
+}
+
+} // namespace datagen

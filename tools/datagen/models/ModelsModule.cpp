@@ -1,0 +1,15 @@
+// The "models" module of the data generator: cars, pedestrians and the marker props.
+#include "common/Generator.h"
+#include "models/CarModels.h"
+
+namespace datagen {
+namespace {
+
+void WriteModels(GeneratorContext& context) {
+    WriteCarModels(context);
+}
+
+const GeneratorRegistration Registration("models", 50, WriteModels);
+
+} // namespace
+} // namespace datagen
