@@ -444,6 +444,9 @@ unsigned Compile3dsModel(T3DSModel& model, const std::string& modelFileName,
     for (T3DMaterial& material : model.Materials) {
         material.TextureId = LoadMaterialTexture(material, modelFileName, textureFileName);
     }
+    for (T3DObject& object : model.Objects) {
+        ComputeNormals(object);
+    }
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -467,9 +470,6 @@ int Load3DS(const std::string& fileName, TVector& size, const std::string& textu
     }
     if (parsed.VersionAbove3) {
         Report("This 3DS file is over version 3 so it may load incorrectly", "Warning");
-    }
-    for (T3DObject& object : parsed.Model.Objects) {
-        ComputeNormals(object);
     }
     const TVector extents = CentreAndScale(parsed.Model, scale);
     size.x = extents.x, size.y = extents.y, size.z = extents.z;

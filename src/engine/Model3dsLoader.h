@@ -5,7 +5,8 @@
 //                    and one material each; materials with name, colour and texture file);
 //   ComputeNormals,  smooth per-vertex normals; the model centred on its bounding box and
 //   CentreAndScale   scaled, returning the scaled extents;
-//   Compile3dsModel  materials' textures loaded and the display list built (needs GL).
+//   Compile3dsModel  materials' textures loaded, normals computed and the display list built
+//                    (needs GL).
 // Load3DS runs the whole path with the loader's messages. All geometry is discarded afterwards;
 // the caller keeps the list name and the extents (TModel, through TEngine::LoadModel).
 #pragma once
@@ -71,7 +72,8 @@ void ComputeNormals(T3DObject& object);
 TVector CentreAndScale(T3DSModel& model, float scale);
 
 // Loads each material's texture (`textureFileName` when not empty, else the material's own file
-// next to `modelFileName`; -1 when there is none or it fails) and compiles the display list.
+// next to `modelFileName`; -1 when there is none or it fails), computes the normals and
+// compiles the display list.
 // Returns the list name. Needs a current GL context.
 unsigned Compile3dsModel(T3DSModel& model, const std::string& modelFileName,
                          const std::string& textureFileName);

@@ -1,3 +1,5 @@
+#include "LampTexture.h"
+
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
@@ -44,14 +46,6 @@ TEST(SpriteObjectsTest, MeshRadiusIsHalfTheBoxDiagonalAndSurvivesSetModel) {
     EXPECT_FLOAT_EQ(mesh.Radius, 3); // the old culling radius stays
 }
 
-void EnsureLampTexture() {
-    try {
-        Resources.GetTexture("lamp");
-    } catch (const std::runtime_error&) {
-        Resources.AddTexture("lamp", 77);
-    }
-}
-
 // Runs `frames` engine updates on a billboard.
 void RunFrames(TSprite3D& sprite, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -61,7 +55,7 @@ void RunFrames(TSprite3D& sprite, int frames) {
 }
 
 TEST(SpriteObjectsTest, LampsGlowAndFewFlicker) {
-    EnsureLampTexture();
+    assettest::EnsureLampTexture(77);
     RandomSeed(12345);
     int flickering = 0;
     for (int i = 0; i < 2000; ++i) {
@@ -86,7 +80,7 @@ TEST(SpriteObjectsTest, LampsGlowAndFewFlicker) {
 }
 
 TEST(SpriteObjectsTest, FlickeringLampChangesAlphaEverySixthFrame) {
-    EnsureLampTexture();
+    assettest::EnsureLampTexture(77);
     TLampSprite lamp(0, 0, 0);
     lamp.Flicker = true;
     for (int round = 0; round < 20; ++round) {
