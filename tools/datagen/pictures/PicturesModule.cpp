@@ -10,8 +10,10 @@ void GeneratePictures(GeneratorContext& context) {
     PictureOutput out(context);
     PaintTitlePictures(out);
     PaintFaces(out);
+    PaintStoryPictures(out);
     PaintNoticePictures(out);
     PaintHudSprites(out);
+    PaintLauncherPictures(out);
 }
 
 const GeneratorRegistration Registration("pictures", 10, GeneratePictures);

@@ -1,6 +1,7 @@
 #include "pictures/TownScenery.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace datagen::scenery {
@@ -336,6 +337,64 @@ void River(Canvas& canvas, double x, double y, double w, double h, Daylight ligh
         cairo_move_to(canvas.Context(), rx, ry);
         cairo_line_to(canvas.Context(), rx + len, ry);
         canvas.Stroke(palette::White.WithAlpha(rng.Uniform(0.15, 0.45)), 1.2);
+    }
+}
+
+void Car(Canvas& canvas, double x, double baseY, double length, const Colour& paint,
+         bool lightsOn) {
+    const double l = length, h = length * 0.36, wheelR = length * 0.1;
+    const double bodyTop = baseY - h * 0.62, sill = baseY - wheelR * 0.9;
+    const double lineW = std::max(1.2, l * 0.012);
+    cairo_t* cr = canvas.Context();
+    // cabin
+    cairo_move_to(cr, x + l * 0.22, bodyTop);
+    cairo_line_to(cr, x + l * 0.32, baseY - h);
+    cairo_line_to(cr, x + l * 0.66, baseY - h);
+    cairo_line_to(cr, x + l * 0.78, bodyTop);
+    cairo_close_path(cr);
+    canvas.FillAndOutline(paint.Lighter(0.05), Outline, lineW);
+    for (const auto& [from, to] : {std::pair{0.26, 0.47}, std::pair{0.5, 0.72}}) {
+        canvas.Polygon({x + l * from, bodyTop - 1, x + l * std::max(from, 0.335),
+                        baseY - h + h * 0.1, x + l * std::min(to, 0.65), baseY - h + h * 0.1,
+                        x + l * to, bodyTop - 1});
+        canvas.FillLinear(0, baseY - h, 0, bodyTop,
+                          {{0, palette::SkyBlue.Lighter(0.3)}, {1, palette::Slate}}, true);
+        canvas.Stroke(Outline, lineW * 0.8);
+    }
+    // body
+    canvas.RoundedRectangle(x, bodyTop, l, sill - bodyTop, h * 0.12);
+    canvas.FillLinear(0, bodyTop, 0, sill, {{0, paint.Lighter(0.2)}, {1, paint.Darker(0.25)}},
+                      true);
+    canvas.Stroke(Outline, lineW);
+    cairo_move_to(cr, x + l * 0.03, bodyTop + (sill - bodyTop) * 0.35);
+    cairo_line_to(cr, x + l * 0.97, bodyTop + (sill - bodyTop) * 0.35);
+    canvas.Stroke(palette::White.WithAlpha(0.35), lineW);
+    // bumpers, lamps, door line
+    canvas.Rectangle(x - l * 0.015, sill - h * 0.12, l * 0.06, h * 0.1);
+    canvas.Rectangle(x + l * 0.955, sill - h * 0.12, l * 0.06, h * 0.1);
+    canvas.Fill(Colour::Rgb(200, 204, 210));
+    canvas.Rectangle(x + l * 0.965, bodyTop + h * 0.06, l * 0.035, h * 0.1);
+    canvas.Fill(lightsOn ? Colour::Rgb(255, 240, 170) : palette::Cream);
+    canvas.Rectangle(x, bodyTop + h * 0.06, l * 0.03, h * 0.1);
+    canvas.Fill(palette::BrickRed.Lighter(0.2));
+    cairo_move_to(cr, x + l * 0.49, bodyTop + 1);
+    cairo_line_to(cr, x + l * 0.49, sill - 2);
+    canvas.Stroke(Outline, lineW * 0.6);
+    if (lightsOn) {
+        canvas.Polygon({x + l, bodyTop + h * 0.11, x + l * 1.6, bodyTop - h * 0.1, x + l * 1.6,
+                        baseY + h * 0.1});
+        canvas.FillLinear(x + l, 0, x + l * 1.6, 0,
+                          {{0, Colour::Rgb(255, 240, 170).WithAlpha(0.6)},
+                           {1, Colour::Rgb(255, 240, 170).WithAlpha(0)}});
+    }
+    // wheels
+    for (const double at : {0.2, 0.8}) {
+        canvas.Ellipse(x + l * at, baseY - wheelR, wheelR, wheelR);
+        canvas.FillAndOutline(palette::Ink.Lighter(0.1), Outline, lineW);
+        canvas.Ellipse(x + l * at, baseY - wheelR, wheelR * 0.55, wheelR * 0.55);
+        canvas.FillRadial(x + l * at - wheelR * 0.2, baseY - wheelR * 1.2, 0, wheelR * 0.6,
+                          {{0, palette::White}, {1, Colour::Rgb(150, 156, 164)}}, true);
+        canvas.Stroke(Outline, lineW * 0.6);
     }
 }
 

@@ -35,6 +35,9 @@ void Factory(Canvas& canvas, double x, double baseY, double scale, Random& rng,
              Daylight light = Daylight::Day);
 // The river: a band of water with ripples and reflections.
 void River(Canvas& canvas, double x, double y, double w, double h, Daylight light, Random& rng);
+// A small 1970s saloon seen from the side, nose to the right, wheels standing on baseY.
+void Car(Canvas& canvas, double x, double baseY, double length, const Colour& paint,
+         bool lightsOn = false);
 // A darkening band at the bottom of a story page, where the story text is drawn.
 void TextShade(Canvas& canvas, double top, double bottom, double width);
 
