@@ -11,8 +11,10 @@
 #include "engine/Model3dsLoader.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/Screenshot.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
+#include "engine/TextEncoding.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -438,6 +440,36 @@ TEST_F(SpritePassesTest, ModelFileProblemsAreReported) {
               std::make_pair(std::string("This 3DS file is over version 3 so it may load "
                                          "incorrectly"),
                              std::string("Warning")));
+}
+
+// The generated fonts: Czech text drawn in upper case lands where its widths say, nowhere else.
+TEST_F(SpritePassesTest, GeneratedFontsDrawCzechTextWithinItsWidth) {
+    const std::string fonts = std::string(KESTRANY_TEST_DATA) + "/fonts/";
+    const std::string line =
+        ToDrawnText("P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD "
+                    "k\xC5\xAF\xC5\x88 0123");
+    const char* names[] = {"menu_item", "menu_text"};
+    for (int i = 0; i < 2; ++i) {
+        TGLFont font(fonts + names[i] + ".bmp", fonts + names[i] + ".dat", 640, 480);
+        font.Alpha = 255;
+        const float y = 400.0f - 60 * i, size = 32;
+        font.DrawText(line, 20, y, size);
+        const int right = 20 + int(TextWidth(line, font.Widths) * size);
+        std::vector<uint8_t> rgb(640 * 32 * 3);
+        glReadPixels(0, int(y), 640, 32, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        int inside = 0, outside = 0;
+        for (int row = 0; row < 32; ++row) {
+            for (int x = 0; x < 640; ++x) {
+                const bool lit = rgb[(row * 640 + x) * 3] > 60;
+                (x >= 18 && x <= right + 2 ? inside : outside) += lit;
+            }
+        }
+        EXPECT_GT(inside, 20 * 32) << names[i]; // glyphs cover a fair part of the line
+        EXPECT_EQ(outside, 0) << names[i];
+        EXPECT_GT(right, 300) << names[i];
+    }
+    WritePng(assettest::TestDir("sprite-passes") / "fonts.png",
+             ReadBackBuffer(Engine->Window().Viewport()));
 }
 
 } // namespace
