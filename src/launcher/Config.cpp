@@ -64,12 +64,11 @@ std::string TConfig::StorePath() {
     return (root / ApplicationName / (std::string(ApplicationName) + ".conf")).string();
 }
 
-TConfig::TConfig() {
-    const std::string path = StorePath();
-    if (!CanOpenStore(path))
+TConfig::TConfig(const std::string& storePath) : Path(storePath) {
+    if (!CanOpenStore(Path))
         return;
     wxLogNull quiet; // a malformed line is skipped, not reported in a dialog
-    Store = OpenStore(path);
+    Store = OpenStore(Path);
     LoadLanguage();
     LoadValues();
     KeyOpened = true;
@@ -113,7 +112,7 @@ void TConfig::WriteBack() {
         return;
     const std::string bytes = text.GetString().utf8_string();
     try {
-        WriteFileAtomically(StorePath(), bytes.data(), bytes.size());
+        WriteFileAtomically(Path, bytes.data(), bytes.size());
     } catch (const EFileWriteError& error) {
         std::fprintf(stderr, "%s\n", error.what()); // the run is over: only stderr is left
     }

@@ -20,7 +20,8 @@ namespace kestrany {
 
 class TConfig {
 public:
-    TConfig();  // opens (creating if missing) the store and loads every value
+    TConfig() : TConfig(StorePath()) {}
+    explicit TConfig(const std::string& storePath); // opens (creating if missing) and loads
     ~TConfig(); // writes the five values back when the store was opened
     TConfig(const TConfig&) = delete;
     TConfig& operator=(const TConfig&) = delete;
@@ -40,6 +41,7 @@ private:
     void LoadValues();
     void WriteBack();
 
+    std::string Path;
     std::unique_ptr<wxFileConfig> Store; // null when it could not be opened
 };
 

@@ -79,4 +79,10 @@ int TakeProfile(TProfileTable& table, const std::string& nick) {
     return index;
 }
 
+void SaveProgress(const std::string& path, TProfileTable& table, int index,
+                  const TPlayerData& player) {
+    player.CopyProgressTo(table.At(index));
+    WriteProfileFile(path, table);
+}
+
 } // namespace kestrany

@@ -57,4 +57,9 @@ void WriteProfileFile(const std::string& path, const TProfileTable& table);
 // nick is not in it; the table is then unchanged.
 int TakeProfile(TProfileTable& table, const std::string& nick);
 
+// The end of a game: the player's mission and scores go back into record `index`, and the
+// whole table is written to `path` (EFileWriteError when that fails).
+void SaveProgress(const std::string& path, TProfileTable& table, int index,
+                  const TPlayerData& player);
+
 } // namespace kestrany

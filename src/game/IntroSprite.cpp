@@ -1,0 +1,23 @@
+#include "game/IntroSprite.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kestrany {
+
+TIntroSprite::TIntroSprite(unsigned texture, std::function<int()> menuScreen,
+                           std::function<void(int)> showMenu)
+    : TSprite(texture, 0, -32, 2048, 512, 255), MenuScreen(std::move(menuScreen)),
+      ShowMenu(std::move(showMenu)) {}
+
+void TIntroSprite::CheckState() {
+    if (Frames > PanStartFrame && X > 640 - Width)
+        X = std::max(X - PanStep, PanStopX);
+    if (Frames == MenuFrame) {
+        const int screen = MenuScreen();
+        if (screen != MainMenuScreen && screen != OptionsScreen)
+            ShowMenu(MainMenuScreen);
+    }
+}
+
+} // namespace kestrany
