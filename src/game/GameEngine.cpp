@@ -1,4 +1,7 @@
 #include "game/GameEngine.h"
+#include "game/GameMusic.h"
+#include "game/IntroSprite.h"
+#include "game/LogoSprite.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
@@ -115,7 +118,16 @@ void TGameEngine::ApplyTransition(TGameState from, TGameState to) {
     }
 }
 
-void TGameEngine::EnterIntroScreen() {}
+void TGameEngine::EnterIntroScreen() {
+    ShowResponsibleScreen();
+    LoadSounds();
+    LoadMusic();
+    LoadBitmaps(gsIntroScreen);
+    AddSprite(IntroSprite.get());
+    AddSprite(CompanyLogo.get());
+    AddSprite(TitleLogo.get());
+    PlayMusicFrom(TitleMusicOrder);
+}
 
 void TGameEngine::EnterIntroScene() {}
 
@@ -274,7 +286,11 @@ void TGameEngine::HandleCarKeys() {
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
-void TGameEngine::ShowMenu(int /*screen*/) {}
+void TGameEngine::ShowMenu(int screen) {
+    if (const int order = MenuMusicOrder(screen); order != NoMusicChange) {
+        PlayMusicFrom(order);
+    }
+}
 
 void TGameEngine::SetHour(int hour) {
     if (hour == Hour) {

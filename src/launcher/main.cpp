@@ -5,11 +5,15 @@
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
 #include "engine/Random.h"
+#include "engine/Report.h"
 #include "engine/Screenshot.h"
+#include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
 #include "launcher/CommandLine.h"
 #include "launcher/InputScript.h"
 #include "launcher/PlayerData.h"
+#include "launcher/ProcessObjects.h"
+#include "launcher/ProfileFile.h"
 
 #include <cstdio>
 #include <exception>
@@ -92,7 +96,15 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     if (!line.ScriptFile.empty()) {
         script.emplace(LoadInputScript(line.ScriptFile));
     }
-    TProfileRecord profile = TProfileRecord::New(0, line.PlayNick.value_or(DefaultNick));
+    TProcessObjects process(line.NoSound);
+    const std::string profilePath = ProfileFilePath();
+    TProfileReadResult profiles = ReadProfileFile(profilePath);
+    if (!profiles.Problem.empty()) {
+        Report(profiles.Problem, "Kestrany");
+    }
+    const int player =
+        TakeProfile(profiles.Table, Utf8ToCp1250(line.PlayNick.value_or(DefaultNick)));
+    TProfileRecord profile = profiles.Table.Records()[player];
     if (line.Mission) {
         profile.Mission = std::uint8_t(*line.Mission);
     }
@@ -100,6 +112,7 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
     game.Run();
+    SaveProgress(profilePath, profiles.Table, player, *game.Player);
     if (line.Stats) {
         std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
     }
