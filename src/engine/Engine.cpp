@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#include "world/MeshGrid.h"
+#include "world/PhysicsWorld.h"
+#include "world/TextureGrid.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -20,8 +24,11 @@ TEngine::TEngine(int width, int height, bool fullScreen, int /*colorDepth*/,
     : Width(width), Height(height), FullScreen(fullScreen), Uncapped(options.Uncapped) {
     MainWindow = MakeOwned<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
     Keyboard.Attach(*MainWindow);
+    Physics = MakeOwned<TPhysicsWorld>();
     Camera = MakeOwned<TCamera>();
     Follower = TCarFollower(5.0f, 5.0f, 4.0f);
+    TextureGrid = MakeOwned<TTextureGrid>(Camera);
+    MeshGrid = MakeOwned<TMeshGrid>(Camera, *Physics);
     SetGLState();
     ResetTimer();
     MainWindow->ApplyViewport();

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
+#include "world/MeshGrid.h"
 
 #include <GL/gl.h>
 
@@ -235,6 +236,7 @@ void DrawMinimap(TEngine& engine) {
 void TEngine::DrawMeshes() {
     UpdateList(Meshes);
     glColor3f(1, 1, 1);
+    MeshGrid->Render();
     Meshes.ForEach([this](const TMesh* mesh) {
         if (!mesh->Visible || !Camera->SphereInView(mesh->Position, mesh->Radius)) {
             return;

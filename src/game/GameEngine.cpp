@@ -143,6 +143,9 @@ void TGameEngine::LoadPlayWorld(TGameState /*from*/) {}
 void TGameEngine::EnterInGame(TGameState from) {
     if (from == gsStartGame) {
         ShowMenu(8);
+        if (!Car) {
+            StartDriving();
+        }
     }
 }
 
@@ -184,6 +187,8 @@ void TGameEngine::RenderFrame() {
         DrawSprites();
         break;
     case gsInGame:
+        RenderInGame();
+        break;
     case gsNone:
     case gsStartGame:
     case gsQuit:

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TLocationSprite;
 class TSymbolSprite;
 class THintSprite;
 class TBezierCurve;
+class TCarHost;
+class TGameCarHost;
+class TSprite3D;
 struct TProfileRecord;
 struct TLanguageString;
 
@@ -69,6 +73,8 @@ public:
     void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over
     void UpdateMission();         // the game-logic step while driving
     void RenderFrame();           // one whole frame of the current state
+    void UpdateCamera();          // the camera step of the in-game frame (GameFrame.cpp)
+    void RenderInGame();          // the world while driving, camera to sprites (GameFrame.cpp)
 
     // ---- start-up loading (GameLoading.cpp, GameWorld.cpp) -------------------------------
     void LoadSounds();
@@ -88,6 +94,14 @@ public:
     // ---- fields --------------------------------------------------------------------------
     TGameState State = gsNone;
     std::uint8_t Mission = 0; // 0..28, row of the mission table
+
+    // What every car of the game drives in (GameWorld.cpp); declared before anything that owns
+    // cars, so it outlives them.
+    TCarHost& CarEnvironment();
+    TOwned<TGameCarHost> CarHost = NoOwned<TGameCarHost>();
+    std::vector<TOwned<TSprite3D>> StreetLamps; // the city's lamp lights, in the billboards
+    std::optional<int> ChosenCarModel;          // --car: the car a direct drive starts in
+    void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
     TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();
     TOwned<TTargetEngine> Targets = NoOwned<TTargetEngine>();

@@ -111,6 +111,10 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     TGameEngine game(WindowWidth, WindowHeight, ColorDepth, !line.Windowed, profile,
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
+    if (line.PlayNick) { // until the menu and the briefing exist, --play drives at once
+        game.ChosenCarModel = line.CarModel;
+        game.SetGameState(gsStartGame);
+    }
     game.Run();
     SaveProgress(profilePath, profiles.Table, player, *game.Player);
     if (line.Stats) {

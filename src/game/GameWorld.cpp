@@ -1,0 +1,137 @@
+// TGameEngine's world: reading the city onto the grids, the petrol stations and services, and
+// the player's car (declared in GameEngine.h).
+#include "engine/DataPath.h"
+#include "engine/FileReading.h"
+#include "engine/Model.h"
+#include "engine/Resources.h"
+#include "engine/Sprite3D.h"
+#include "game/GameCarHost.h"
+#include "game/GameEngine.h"
+#include "game/MissionSetup.h"
+#include "launcher/PlayerData.h"
+#include "world/CarModels.h"
+#include "world/CityFile.h"
+#include "world/CityPlacement.h"
+#include "world/MeshGrid.h"
+#include "world/TextureGrid.h"
+
+#include <string>
+
+namespace kestrany {
+
+namespace {
+
+constexpr const char* CityFileName = "city/city.tmf";
+constexpr int ProgressEvery = 500; // records between two progress frames
+constexpr int FirstMission = 1;
+
+std::string Numbered(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+std::string RecordError(const std::string& path, std::size_t index, const TCityRecord& record,
+                        const std::string& reason) {
+    return "City file " + path + ", record " + std::to_string(index + 1) + " (kind " +
+           std::to_string(record.Kind) + "): " + reason;
+}
+
+TOwned<TCar> OwnedCar(std::unique_ptr<TCar> car) {
+    return TOwned<TCar>(car.release(), [](TCar* owned) { delete owned; });
+}
+
+TOwned<TSprite3D> OwnedLamp(const TStreetLamp& lamp) {
+    return TOwned<TSprite3D>(new TLampSprite(lamp.X, lamp.Y, lamp.Z),
+                             [](TSprite3D* owned) { delete owned; });
+}
+
+} // namespace
+
+// The title or story pictures give way to the loader while the HUD, the models and the city load.
+void TGameEngine::LoadPlayWorld(TGameState from) {
+    Sprites.Clear();
+    ShowLoader(true);
+    UnloadBitmaps(from);
+    LoadBitmaps(gsStartGame);
+    LoadMeshes();
+    LoadCity();
+    ShowLoader(false);
+}
+
+TCarHost& TGameEngine::CarEnvironment() {
+    if (!CarHost) {
+        CarHost = MakeOwned<TGameCarHost>(*this, CellMap);
+    }
+    return *CarHost;
+}
+
+void TGameEngine::LoadCity() {
+    const std::string path = DataFile(CityFileName);
+    const TCityFile city = TCityFile::Load(path); // names the file and the byte of a short read
+    const auto& records = city.Records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const TCityRecord& record = records[i];
+        const TPlacement& place = record.Place;
+        try {
+            switch (record.Kind) {
+            case CityRecordKind::Texture:
+                Resources.AddTexture(Numbered("tile", record.Id),
+                                     LoadTexture(DataFile("textures/" + record.Name)));
+                ShowProgress(record.Id, CityTextureLimit);
+                break;
+            case CityRecordKind::Model: {
+                TModel model;
+                LoadModel(DataFile("meshes/" + record.Name), "", 1.0f, model);
+                Resources.AddMesh(Numbered("building", record.Id), model);
+                ShowProgress(record.Id, CityModelLimit);
+                break;
+            }
+            case CityRecordKind::Tile:
+                PlaceTile(*TextureGrid, place, Resources.GetTexture(Numbered("tile", place.Id)));
+                break;
+            case CityRecordKind::Building:
+                if (place.Id == StreetLampModel) {
+                    const TStreetLamp lamp = StreetLampFor(place);
+                    StreetLamps.push_back(OwnedLamp(lamp));
+                    AddSprite3D(StreetLamps.back().get());
+                }
+                PlaceBuilding(*MeshGrid, record, Resources.GetMesh(Numbered("building", place.Id)));
+                break;
+            case CityRecordKind::Block:
+                PlaceBlock(*MeshGrid, place);
+                break;
+            default: // the cell map is whole in the file object; other kinds carry nothing
+                break;
+            }
+        } catch (const std::exception& error) {
+            throw EInOutError(RecordError(path, i, record, error.what()));
+        }
+        if ((i + 1) % ProgressEvery == 0) {
+            ShowProgress(int(i + 1), CityProgressTotal);
+        }
+    }
+    if (!city.HasCellMap()) {
+        throw EInOutError("City file " + path + " has no cell map record");
+    }
+    CellMap = city.CellMap().Words();
+}
+
+void TGameEngine::CreateCar(int model, float x, float y, float heading) {
+    if (Car) {
+        RemoveVehicle(Car.get());
+        Car.reset();
+    }
+    Car = OwnedCar(MakeCarModel(model, CarEnvironment()));
+    Car->SetPosition(x, y);
+    Car->SetHeading(heading);
+    AddVehicle(Car.get());
+}
+
+void TGameEngine::StartDriving() {
+    const TMissionSetup row = MissionSetupOf(Mission).value_or(*MissionSetupOf(FirstMission));
+    if (row.Hour != Unset) {
+        SetHour(row.Hour);
+    }
+    CreateCar(ChosenCarModel.value_or(Player->Car), row.StartX, row.StartY, row.StartHeading);
+}
+
+} // namespace kestrany
