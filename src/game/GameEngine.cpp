@@ -138,8 +138,6 @@ void TGameEngine::EnterStartGame(TGameState from) {
     SetGameState(gsInGame);
 }
 
-void TGameEngine::LoadPlayWorld(TGameState /*from*/) {}
-
 void TGameEngine::EnterInGame(TGameState from) {
     if (from == gsStartGame) {
         ShowMenu(8);
