@@ -1,10 +1,12 @@
 // The fixed set-up of every mission: traffic, hour, target mode, HUD symbols, clock, cargo,
 // the player's start position and heading, weather and the music order. StartMission applies
 // a row after the common part; a field marked Unset keeps what the common part or the previous
-// mission left. Constant data only (the targets are in MissionTargets.h).
+// mission left. Constant data only, in the header so the city generator lays the streets out
+// round the same start positions (the targets are in MissionTargets.h).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace kestrany {
@@ -63,6 +65,10 @@ inline constexpr std::array<TMissionSetup, 28> MissionSetupTable{{
 // clang-format on
 
 // The row of mission n, or nothing outside 1..28.
-std::optional<TMissionSetup> MissionSetupOf(int mission);
+inline constexpr std::optional<TMissionSetup> MissionSetupOf(int mission) {
+    if (mission < 1 || mission > static_cast<int>(MissionSetupTable.size()))
+        return std::nullopt;
+    return MissionSetupTable[static_cast<std::size_t>(mission - 1)];
+}
 
 } // namespace kestrany

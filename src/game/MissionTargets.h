@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrany {
@@ -66,6 +68,15 @@ inline constexpr auto MissionTargetTable = std::to_array<TMissionTarget>({
 
 // A target square covers cells X - 2 .. X + 1 by Y - 2 .. Y + 1 round its centre point.
 inline constexpr int TargetHalfSize = 2;
+
+// Target `index` of `mission` (in the order added); throws std::out_of_range when there is none.
+inline constexpr const TMissionTarget& MissionTarget(int mission, int index) {
+    for (const TMissionTarget& target : MissionTargetTable)
+        if (target.Mission == mission && index-- == 0)
+            return target;
+    throw std::out_of_range("Mission " + std::to_string(mission) + " has no target " +
+                            std::to_string(index));
+}
 
 // The targets of one mission in the order they are added; empty for a mission without any.
 std::vector<TMissionTarget> TargetsOf(int mission);
