@@ -51,7 +51,8 @@ std::vector<Section> ToModelUnits(const CarBody& body, const BodyPart& part, flo
 // Resamples a loft so that its underside rises in a round opening over each axle, as far as
 // the metal above allows.
 std::vector<Section> CutArches(const std::vector<Section>& loft, const WheelPlacement& w,
-                               float fender, float centreY) {
+                               float fender, float centreY,
+                               const std::vector<std::vector<Section>>& flares) {
     const float reach = w.Radius + ArchGap;
     std::vector<float> xs;
     for (const Section& s : loft)
@@ -80,7 +81,12 @@ std::vector<Section> CutArches(const std::vector<Section>& loft, const WheelPlac
             if (std::fabs(dx) > reach + 1e-5f || std::fabs(centreY) + s.HalfBottom <= w.InnerY)
                 continue;
             const float arch = w.CentreZ + std::sqrt(std::max(0.0f, reach * reach - dx * dx));
-            s.ZBottom = std::max(s.ZBottom, std::min(arch, s.ZTop - fender));
+            float metal = s.ZTop;
+            for (const auto& flare : flares)
+                if (x >= flare.front().X && x <= flare.back().X)
+                    metal = std::max(metal, SectionAt(flare, x).ZTop);
+            s.ZBottom = std::max(s.ZBottom, std::min(arch, metal - fender));
+            s.ZBottom = std::min(s.ZBottom, s.ZTop - 0.002f); // under a flare only a sliver stays
         }
         out.push_back(s);
     }
@@ -160,30 +166,88 @@ void EmitLoft(Surfacer& out, Finish finish, const std::vector<Section>& loft, fl
              {r.X, y0 - r.HalfTop, r.ZTop});
 }
 
-// The dark floor pan between the wheels, from the sill down to the bottom of the model.
-std::vector<Section> Underbody(const CarBody& body, const WheelPlacement& w, float sillZ) {
-    const float half = w.InnerY - 0.006f;
-    const float x0 = -body.Length / 2 + 0.03f * body.Length,
-                x1 = body.Length / 2 - 0.03f * body.Length;
-    const float top = sillZ + 0.03f;
+// The dark floor pan between the wheels, from the sill down to the bottom of the model. The
+// bodies ride low on their big wheels, so this is what defines the bottom of the model; it is
+// kept narrow and between the axles, where it reads as the shadowed underside of the car.
+std::vector<Section> Underbody(const WheelPlacement& w, float sillZ) {
+    const float half = w.InnerY - 0.02f;
+    const float x0 = w.FrontX + w.Radius, x1 = w.RearX - w.Radius;
+    const float top = sillZ + 0.02f;
     return {{x0, 0, top, half, half}, {x1, 0, top, half, half}};
 }
 
+// Highest top of the arched parts over a wheel at x, model units.
+float BodyTopOverWheel(const CarBody& body, const WheelPlacement& w, float x, float sillZ) {
+    float top = 0;
+    for (const BodyPart& part : body.Parts) {
+        const float offset = part.YOffset * body.Width / 2;
+        const std::vector<Section> loft = ToModelUnits(body, part, sillZ);
+        if (!part.Arches || x < loft.front().X || x > loft.back().X)
+            continue;
+        const Section s = SectionAt(loft, x);
+        if (std::fabs(offset) + s.HalfTop > w.InnerY)
+            top = std::max(top, s.ZTop);
+    }
+    return top;
+}
+
+float SillOf(const WheelPlacement& wheels) {
+    return std::max(wheels.GroundZ, 0.0f) + SillClearance;
+}
+
 } // namespace
+
+std::vector<BodyPart> FenderFlares(const CarBody& body, const WheelPlacement& w) {
+    constexpr int Samples = 11;
+    constexpr float Thickness = 0.016f;
+    const float reach = w.Radius + ArchGap + Thickness;
+    const float half = body.Width / 2;
+    const float inner = w.InnerY - 0.004f, outer = std::min(half, w.InnerY + w.Width + 0.004f);
+    std::vector<BodyPart> flares;
+    for (float axle : {w.FrontX, w.RearX}) {
+        const float sill = SillOf(w);
+        const float topAtAxle = BodyTopOverWheel(body, w, axle, sill);
+        if (topAtAxle <= 0 || w.CentreZ + reach <= topAtAxle + 0.005f)
+            continue; // no arched body over this axle, or the wheel stays under it
+        BodyPart flare{Finish::Paint, {}, (inner + outer) / 2 / half, true, false};
+        for (int i = 0; i < Samples; ++i) {
+            const float dx = reach * (2.0f * i / (Samples - 1) - 1);
+            const float x = axle + dx;
+            const float bodyTop = BodyTopOverWheel(body, w, x, sill);
+            if (bodyTop <= 0)
+                continue; // past the end of the body
+            const float crown = w.CentreZ + std::sqrt(std::max(0.0f, reach * reach - dx * dx));
+            const float bottom = bodyTop - 0.03f * body.Height;
+            const float top = std::min(std::max(crown, bottom + 0.006f), body.Height);
+            const float h = (outer - inner) / 2 / half;
+            flare.Stations.push_back({(x + body.Length / 2) / body.Length, bottom / body.Height,
+                                      top / body.Height, h, h * 0.85f});
+        }
+        if (flare.Stations.size() >= 2)
+            flares.push_back(flare);
+    }
+    return flares;
+}
 
 Model3ds BuildCarBodyModel(const CarBody& body, const WheelPlacement& wheels,
                            const std::string& textureFile) {
     const CarAtlas atlas(body);
     MeshBuilder mesh("body", "paint");
     Surfacer out(atlas, mesh);
-    const float sillZ = std::max(wheels.GroundZ, 0.0f) + SillClearance;
+    const float sillZ = SillOf(wheels);
+    std::vector<BodyPart> parts = body.Parts;
+    const std::vector<BodyPart> flares = FenderFlares(body, wheels);
+    std::vector<std::vector<Section>> flareLofts;
+    for (const BodyPart& flare : flares)
+        flareLofts.push_back(ToModelUnits(body, flare, sillZ));
+    parts.insert(parts.end(), flares.begin(), flares.end());
 
-    EmitLoft(out, Finish::Dark, Underbody(body, wheels, sillZ), 0);
-    for (const BodyPart& part : body.Parts) {
+    EmitLoft(out, Finish::Dark, Underbody(wheels, sillZ), 0);
+    for (const BodyPart& part : parts) {
         std::vector<Section> loft = ToModelUnits(body, part, sillZ);
         const float offset = part.YOffset * body.Width / 2;
         if (part.Arches)
-            loft = CutArches(loft, wheels, FenderShare * body.Height, offset);
+            loft = CutArches(loft, wheels, FenderShare * body.Height, offset, flareLofts);
         EmitLoft(out, part.Surface, loft, offset);
         if (part.Mirrored)
             EmitLoft(out, part.Surface, loft, -offset);

@@ -14,6 +14,10 @@
 
 namespace datagen {
 
+// Flares over the wheels where a wheel stands higher than the body around it (the game's
+// wheels are large for the bodies), mirrored to both sides, in the body table's fractions.
+std::vector<BodyPart> FenderFlares(const CarBody& body, const WheelPlacement& wheels);
+
 // One object in one material that names `textureFile` (the paint atlas next to the model).
 Model3ds BuildCarBodyModel(const CarBody& body, const WheelPlacement& wheels,
                            const std::string& textureFile);

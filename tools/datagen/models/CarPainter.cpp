@@ -5,6 +5,7 @@
 
 #include "common/Canvas.h"
 #include "models/CarAtlas.h"
+#include "models/CarBodyMesh.h"
 
 namespace datagen {
 
@@ -27,7 +28,7 @@ class AtlasPainter {
 public:
     AtlasPainter(const CarBody& body, const WheelPlacement& wheels, const CarPaint& paint)
         : Body(body), Wheels(wheels), Paint(paint), Atlas(body), C(CarAtlas::Size, CarAtlas::Size),
-          Cabin(body.Parts[body.Glasshouse]) {}
+          Cabin(body.Parts[body.Glasshouse]), Flares(FenderFlares(body, wheels)) {}
 
     std::vector<uint8_t> Run(Random& rng) {
         C.Clear(Paint.Body);
@@ -131,6 +132,8 @@ private:
         SideDoors(belt);
         SideGlass();
         SideArches();
+        for (const BodyPart& flare : Flares)
+            SideFlare(flare);
         for (const BodyPart* p : PartsOf(Finish::Canvas))
             SideCanvas(*p);
         // indicator behind the front arch, fuel filler on the rear quarter
@@ -193,6 +196,10 @@ private:
 
     void SideArches() {
         const AtlasView v = AtlasView::Side;
+        cairo_t* clip = C.Context();
+        cairo_save(clip);
+        Box(v, 0, 0, 0, 1, 0, Belt() - 0.05f);
+        cairo_clip(clip);
         for (float axle : {Wheels.FrontX, Wheels.RearX}) {
             const float reach = Wheels.Radius + 0.012f;
             const Pixel c = Atlas.ToPixel(v, {axle, 0, Wheels.CentreZ});
@@ -205,6 +212,36 @@ private:
             cairo_arc(cr, 0, 0, 1.08, M_PI, 2 * M_PI);
             cairo_restore(cr);
             C.Stroke(Paint.Body.Darker(0.5), 3);
+        }
+        cairo_restore(clip);
+    }
+
+    // A flare over a wheel: painted metal wherever it stands, even over the cabin's windows.
+    void SideFlare(const BodyPart& flare) {
+        std::vector<double> xy;
+        auto push = [&](float x, float z) {
+            const Pixel p = At(AtlasView::Side, x, 0, z);
+            xy.push_back(p.X);
+            xy.push_back(p.Y);
+        };
+        for (const Station& s : flare.Stations)
+            push(s.X, s.ZTop);
+        for (auto it = flare.Stations.rbegin(); it != flare.Stations.rend(); ++it)
+            push(it->X, it->ZBottom);
+        C.Polygon(xy);
+        C.FillAndOutline(Paint.Body.Lighter(0.12), Paint.Body.Darker(0.3), 1);
+    }
+
+    void FlareEnds(AtlasView v) {
+        for (const BodyPart& flare : Flares) {
+            float z0 = 1, z1 = 0;
+            for (const Station& s : flare.Stations)
+                z0 = std::min(z0, s.ZBottom), z1 = std::max(z1, s.ZTop);
+            const float h = flare.Stations.front().HalfBottom;
+            for (float side : {-1.0f, 1.0f}) {
+                Box(v, 0, side * (flare.YOffset - h), z0, 0, side * (flare.YOffset + h), z1);
+                C.FillAndOutline(Paint.Body, Paint.Body.Darker(0.3), 1);
+            }
         }
     }
 
@@ -278,6 +315,13 @@ private:
         }
         if (Body.Nose == NoseStyle::BootLid)
             Louvres(v, 0.88f, 0.97f);
+        for (const BodyPart& flare : Flares)
+            for (float side : {-1.0f, 1.0f}) {
+                const float h = flare.Stations.front().HalfTop;
+                Box(v, flare.Stations.front().X, side * (flare.YOffset - h), 0,
+                    flare.Stations.back().X, side * (flare.YOffset + h), 0);
+                C.FillAndOutline(Paint.Body.Lighter(0.15), Paint.Body.Darker(0.3), 1);
+            }
         for (const BodyPart* p : PartsOf(Finish::Canvas))
             TopCanvas(*p);
     }
@@ -324,6 +368,7 @@ private:
             EndCanvas(v, *p);
         const auto& st = Cabin.Stations;
         EndGlass(v, st[0].ZTop, st[0].HalfTop, st[1].ZTop, st[1].HalfTop);
+        FlareEnds(v);
         Nose();
         for (float side : {-1.0f, 1.0f})
             HeadLamp(side);
@@ -463,6 +508,7 @@ private:
         }
         for (const BodyPart* p : PartsOf(Finish::Canvas))
             EndCanvas(v, *p);
+        FlareEnds(v);
         if (Body.Nose == NoseStyle::BootLid)
             RearLouvres();
         const LampSet& l = Body.TailLamps;
@@ -624,6 +670,7 @@ private:
     CarAtlas Atlas;
     Canvas C;
     const BodyPart& Cabin;
+    const std::vector<BodyPart> Flares;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Canvas.h"
+#include <limits>
 
 namespace datagen {
 
@@ -12,7 +12,7 @@ namespace {
 struct ScreenTriangle {
     std::array<double, 6> Xy;  // screen points
     std::array<double, 6> Tex; // texture pixels
-    double Depth;
+    std::array<double, 3> Depth;
     double Light;
     const PreviewTexture* Texture;
     std::array<uint8_t, 3> Colour;
@@ -23,20 +23,11 @@ Vec3 Roll(Vec3 p, float degrees) {
     return {p.X, static_cast<float>(p.Y * c - p.Z * s), static_cast<float>(p.Y * s + p.Z * c)};
 }
 
-// Cairo wants premultiplied native-endian ARGB.
-cairo_surface_t* SurfaceOf(const PreviewTexture& t) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.Width, t.Height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < t.Height; ++y)
-        for (int x = 0; x < t.Width; ++x) {
-            const uint8_t* p = &t.Rgba[(static_cast<size_t>(y) * t.Width + x) * 4];
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] =
-                0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-        }
-    cairo_surface_mark_dirty(s);
-    return s;
+std::array<uint8_t, 3> TexelAt(const PreviewTexture& t, double u, double v) {
+    const int x = std::clamp(static_cast<int>(u), 0, t.Width - 1);
+    const int y = std::clamp(static_cast<int>(v), 0, t.Height - 1);
+    const uint8_t* p = &t.Rgba[(static_cast<size_t>(y) * t.Width + x) * 4];
+    return {p[0], p[1], p[2]};
 }
 
 } // namespace
@@ -82,11 +73,10 @@ std::vector<uint8_t> ModelPreview::Render(const PreviewView& view, int width, in
                     continue; // degenerate or facing away
                 nx /= len, ny /= len, nz /= len;
                 ScreenTriangle t{};
-                double depth = 0;
                 for (int k = 0; k < 3; ++k) {
                     t.Xy[2 * k] = p[k].X * rx + p[k].Y * ry;
                     t.Xy[2 * k + 1] = -(p[k].X * ux + p[k].Y * uy + p[k].Z * uz);
-                    depth += p[k].X * fx + p[k].Y * fy + p[k].Z * fz;
+                    t.Depth[k] = p[k].X * fx + p[k].Y * fy + p[k].Z * fz;
                     minX = std::min(minX, t.Xy[2 * k]), maxX = std::max(maxX, t.Xy[2 * k]);
                     minY = std::min(minY, t.Xy[2 * k + 1]), maxY = std::max(maxY, t.Xy[2 * k + 1]);
                     if (tex && !o.TexCoords.empty()) {
@@ -94,7 +84,6 @@ std::vector<uint8_t> ModelPreview::Render(const PreviewView& view, int width, in
                         t.Tex[2 * k + 1] = (1 - o.TexCoords[f[k]].V) * tex->Height;
                     }
                 }
-                t.Depth = depth;
                 t.Light = 0.45 + 0.55 * std::max(0.0, nx * lx + ny * ly + nz * lz);
                 t.Texture = (tex && !o.TexCoords.empty()) ? tex : nullptr;
                 t.Colour = m ? m->Diffuse : std::array<uint8_t, 3>{255, 255, 255};
@@ -102,65 +91,65 @@ std::vector<uint8_t> ModelPreview::Render(const PreviewView& view, int width, in
             }
         }
     }
-    std::sort(tris.begin(), tris.end(),
-              [](const auto& a, const auto& b) { return a.Depth > b.Depth; });
-
-    Canvas canvas(width, height);
-    canvas.Clear(Colour::Rgb(background[0], background[1], background[2]));
-    cairo_t* cr = canvas.Context();
+    // Rasterise at twice the size with a depth buffer, then average down.
+    constexpr int Super = 2;
+    const int w = width * Super, h = height * Super;
+    std::vector<float> depth(static_cast<size_t>(w) * h, std::numeric_limits<float>::infinity());
+    std::vector<std::array<uint8_t, 3>> colour(static_cast<size_t>(w) * h, background);
     const double scale =
-        0.9 * std::min(width / std::max(1e-6, maxX - minX), height / std::max(1e-6, maxY - minY));
-    const double ox = width / 2.0 - scale * (minX + maxX) / 2,
-                 oy = height / 2.0 - scale * (minY + maxY) / 2;
-    std::map<const PreviewTexture*, cairo_surface_t*> surfaces;
-    for (const auto& [name, texture] : Textures)
-        surfaces[&texture] = SurfaceOf(texture);
-
+        0.9 * std::min(w / std::max(1e-6, maxX - minX), h / std::max(1e-6, maxY - minY));
+    const double ox = w / 2.0 - scale * (minX + maxX) / 2, oy = h / 2.0 - scale * (minY + maxY) / 2;
     for (const ScreenTriangle& t : tris) {
-        double s[6];
+        double sx[3], sy[3];
         for (int k = 0; k < 3; ++k)
-            s[2 * k] = ox + scale * t.Xy[2 * k], s[2 * k + 1] = oy + scale * t.Xy[2 * k + 1];
-        auto path = [&] {
-            cairo_new_path(cr);
-            cairo_move_to(cr, s[0], s[1]);
-            cairo_line_to(cr, s[2], s[3]);
-            cairo_line_to(cr, s[4], s[5]);
-            cairo_close_path(cr);
-        };
-        bool textured = false;
-        if (t.Texture) {
-            // affine map texture -> screen from the three corners
-            const double* u = t.Tex.data();
-            cairo_matrix_t tex{u[2] - u[0], u[3] - u[1], u[4] - u[0], u[5] - u[1], u[0], u[1]};
-            cairo_matrix_t scr{s[2] - s[0], s[3] - s[1], s[4] - s[0], s[5] - s[1], s[0], s[1]};
-            if (cairo_matrix_invert(&scr) == CAIRO_STATUS_SUCCESS) {
-                // pattern space (texture) from user space (screen): tex * inverse(scr)
-                cairo_matrix_t m;
-                cairo_matrix_multiply(&m, &scr, &tex);
-                cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surfaces[t.Texture]);
-                cairo_pattern_set_matrix(pattern, &m);
-                cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-                cairo_set_source(cr, pattern);
-                path();
-                cairo_set_line_width(cr, 0.6);
-                cairo_fill_preserve(cr);
-                cairo_stroke(cr); // covers the hairline seams between neighbours
-                cairo_pattern_destroy(pattern);
-                textured = true;
+            sx[k] = ox + scale * t.Xy[2 * k], sy[k] = oy + scale * t.Xy[2 * k + 1];
+        const double area = (sx[1] - sx[0]) * (sy[2] - sy[0]) - (sx[2] - sx[0]) * (sy[1] - sy[0]);
+        if (std::fabs(area) < 1e-12)
+            continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({sx[0], sx[1], sx[2]}))));
+        const int x1 =
+            std::min(w - 1, static_cast<int>(std::ceil(std::max({sx[0], sx[1], sx[2]}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({sy[0], sy[1], sy[2]}))));
+        const int y1 =
+            std::min(h - 1, static_cast<int>(std::ceil(std::max({sy[0], sy[1], sy[2]}))));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                const double b0 =
+                    ((sx[1] - px) * (sy[2] - py) - (sx[2] - px) * (sy[1] - py)) / area;
+                const double b1 =
+                    ((sx[2] - px) * (sy[0] - py) - (sx[0] - px) * (sy[2] - py)) / area;
+                const double b2 = 1 - b0 - b1;
+                if (b0 < -1e-9 || b1 < -1e-9 || b2 < -1e-9)
+                    continue;
+                const size_t at = static_cast<size_t>(y) * w + x;
+                const float d =
+                    static_cast<float>(b0 * t.Depth[0] + b1 * t.Depth[1] + b2 * t.Depth[2]);
+                if (d >= depth[at])
+                    continue;
+                depth[at] = d;
+                std::array<uint8_t, 3> c = t.Colour;
+                if (t.Texture) {
+                    const double u = b0 * t.Tex[0] + b1 * t.Tex[2] + b2 * t.Tex[4];
+                    const double v = b0 * t.Tex[1] + b1 * t.Tex[3] + b2 * t.Tex[5];
+                    c = TexelAt(*t.Texture, u, v);
+                }
+                for (int k = 0; k < 3; ++k)
+                    colour[at][k] = static_cast<uint8_t>(std::min(255.0, c[k] * t.Light));
             }
-        }
-        if (!textured) {
-            cairo_set_source_rgb(cr, t.Colour[0] / 255.0, t.Colour[1] / 255.0, t.Colour[2] / 255.0);
-            path();
-            cairo_fill(cr);
-        }
-        path();
-        cairo_set_source_rgba(cr, 0, 0, 0, 1 - t.Light);
-        cairo_fill(cr);
     }
-    for (auto& [texture, surface] : surfaces)
-        cairo_surface_destroy(surface);
-    return canvas.Rgba();
+    std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < 3; ++k) {
+                int sum = 0;
+                for (int dy = 0; dy < Super; ++dy)
+                    for (int dx = 0; dx < Super; ++dx)
+                        sum += colour[static_cast<size_t>(y * Super + dy) * w + x * Super + dx][k];
+                out[(static_cast<size_t>(y) * width + x) * 4 + k] =
+                    static_cast<uint8_t>(sum / (Super * Super));
+            }
+    return out;
 }
 
 } // namespace datagen

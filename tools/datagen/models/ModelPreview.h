@@ -1,5 +1,5 @@
 // A small software renderer for looking at generated models without the game: orthographic,
-// textured, flat-lit, back faces culled, painter's order. The generator puts its pictures on the
+// textured, flat-lit, back faces culled, depth-buffered. The generator puts its pictures on the
 // contact sheet so that shapes, paint and wheel orientation can be judged at a glance.
 #pragma once
 
