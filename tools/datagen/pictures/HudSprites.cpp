@@ -221,10 +221,11 @@ void MapDestination(Canvas& c) {
 // --- glows and world sprites ------------------------------------------------------------------
 
 // A round glow whose alpha falls smoothly to zero at the rim; white so the game can tint it.
+// The outermost texels stay empty, since the texture repeats and is filtered linearly.
 void RadialGlow(Canvas& c, const Colour& colour, double core) {
-    const double r = c.Width() / 2.0;
+    const double centre = c.Width() / 2.0, r = centre - 2;
     c.Rectangle(0, 0, c.Width(), c.Height());
-    c.FillRadial(r, r, 0, r,
+    c.FillRadial(centre, centre, 0, r,
                  {{0, colour.WithAlpha(1)},
                   {core, colour.WithAlpha(0.75)},
                   {0.55, colour.WithAlpha(0.3)},
