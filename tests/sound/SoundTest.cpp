@@ -74,6 +74,15 @@ TEST_F(SoundTest, NoOutputUsesTheDummyDriverWhateverTheEnvironmentSays) {
     EXPECT_STREQ(sound.DriverName(), "dummy");
 }
 
+// With nothing set, SDL's own choice is tried and, on a machine without a sound card, the
+// dummy driver takes over: either way the game has sound calls that work.
+TEST_F(SoundTest, WithoutADriverSettingAWorkingOutputIsFound) {
+    unsetenv("SDL_AUDIODRIVER");
+    TSound sound(*Settings, false);
+    EXPECT_TRUE(sound.SoundOK);
+    EXPECT_STRNE(sound.DriverName(), "");
+}
+
 // A driver that does not exist, named explicitly: no output at all. Loading still works,
 // every other call is valid and does nothing.
 TEST_F(SoundTest, WithoutADeviceEveryCallIsValidAndSilent) {
