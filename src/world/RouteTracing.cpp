@@ -1,6 +1,7 @@
 #include "world/RouteTracing.h"
 
-#include <iostream>
+#include "engine/Report.h"
+
 #include <stdexcept>
 
 namespace kestrany {
@@ -42,31 +43,46 @@ void StepByMark(const TCellMap& map, int& a, int& b) {
     }
 }
 
-void NoticeToStderr(const std::string& text) {
-    std::cerr << text << '\n';
-}
-
 } // namespace
 
-TRouteEnd FollowMarks(int startA, int startB, TBezierCurve& curve, const TCellMap& map,
-                      const TRouteNotice& notice) {
+TMarkWalk WalkMarks(int startA, int startB, const TCellMap& map) {
+    TMarkWalk walk;
     int a = startA, b = startB;
     for (int step = 0;; ++step) {
         const int previousA = a, previousB = b;
         StepByMark(map, a, b);
-        if (step % 4 == 0)
-            curve.AddPoint(a + 0.5f, 511.0f - (b + 0.5f), static_cast<float>(step));
+        walk.Cells.push_back({a, b});
         if (step + 1 > RouteStepLimit) {
-            const std::string text =
-                "Track too long " + std::to_string(startA) + ", " + std::to_string(startB);
-            (notice ? notice : NoticeToStderr)(text);
-            return TRouteEnd::TooLong;
+            walk.End = TRouteEnd::TooLong;
+            return walk;
         }
-        if (a == startA && b == startB)
-            return TRouteEnd::Closed;
-        if (a == previousA && b == previousB)
-            return TRouteEnd::Stuck;
+        // A walk that could not move has not closed a loop, even when it stands on its start.
+        if (a == previousA && b == previousB) {
+            walk.End = TRouteEnd::Stuck;
+            return walk;
+        }
+        if (a == startA && b == startB) {
+            walk.End = TRouteEnd::Closed;
+            return walk;
+        }
     }
+}
+
+TRouteEnd FollowMarks(int startA, int startB, TBezierCurve& curve, const TCellMap& map,
+                      const TRouteNotice& notice) {
+    const TMarkWalk walk = WalkMarks(startA, startB, map);
+    for (size_t step = 0; step < walk.Cells.size(); step += 4)
+        curve.AddPoint(walk.Cells[step].A + 0.5f, 511.0f - (walk.Cells[step].B + 0.5f),
+                       static_cast<float>(step));
+    if (walk.End == TRouteEnd::TooLong) {
+        const std::string text =
+            "Track too long " + std::to_string(startA) + ", " + std::to_string(startB);
+        if (notice)
+            notice(text);
+        else
+            Report(text, "Error");
+    }
+    return walk.End;
 }
 
 std::unique_ptr<TBezierCurve> TraceRoute(float x, float y, const TCellMap& map,
