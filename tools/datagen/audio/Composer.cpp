@@ -27,8 +27,9 @@ const std::vector<ChordQuality>& Qualities() {
     throw std::invalid_argument(std::string(what) + " '" + std::string(token) + "'");
 }
 
-// Letter and accidental at the front of `text`; advances past them.
-int PitchClass(std::string_view& text, std::string_view whole) {
+// Letter and accidental at the front of `text`, in semitones above C (Cb is -1, B# is 12);
+// advances past them.
+int Semitone(std::string_view& text, std::string_view whole) {
     constexpr int letters[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (text.empty() || text[0] < 'A' || text[0] > 'G')
         Fail("not a note name", whole);
@@ -38,7 +39,11 @@ int PitchClass(std::string_view& text, std::string_view whole) {
         pc += text[0] == '#' ? 1 : -1;
         text.remove_prefix(1);
     }
-    return (pc + 12) % 12;
+    return pc;
+}
+
+int PitchClass(std::string_view& text, std::string_view whole) {
+    return (Semitone(text, whole) + 12) % 12;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -272,10 +277,10 @@ void WritePart(XmPattern& p, int offset, const TuneSpec& tune, const PartSpec& p
 
 int ParseNote(std::string_view token) {
     std::string_view rest = token;
-    const int pc = PitchClass(rest, token);
+    const int semitone = Semitone(rest, token);
     if (rest.size() != 1 || rest[0] < '0' || rest[0] > '7')
         Fail("a note needs one octave digit 0..7", token);
-    return InRange(1 + 12 * (rest[0] - '0') + pc);
+    return InRange(1 + 12 * (rest[0] - '0') + semitone);
 }
 
 Chord ParseChord(std::string_view symbol) {
