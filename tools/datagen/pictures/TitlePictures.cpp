@@ -2,6 +2,7 @@
 // logos that rise into it, the menu's logos, the panel behind every menu screen and the six
 // item markers.
 #include <cmath>
+#include <string>
 
 #include "pictures/Emblems.h"
 #include "pictures/PictureGroups.h"
@@ -101,16 +102,20 @@ void Panorama(PictureOutput& out) {
 
 // --- logos ------------------------------------------------------------------------------------
 
-void QuillmoorWord(Canvas& canvas, double x, double baseline, double capHeight,
-                   const Colour& fill) {
-    canvas.SetFont(Typeface::CondensedBold, capHeight / 0.73);
-    canvas.OutlinedText("QUILLMOOR", x, baseline, fill, palette::Ink, capHeight * 0.09);
+// The studio's name in the display face, as large as fits `maxWidth`.
+void QuillmoorWord(Canvas& canvas, double x, double baseline, double maxWidth, const Colour& fill) {
+    const std::string word = "QUILLMOOR";
+    double size = 60;
+    for (canvas.SetFont(Typeface::CondensedBold, size); canvas.TextWidth(word) > maxWidth;
+         canvas.SetFont(Typeface::CondensedBold, size))
+        size -= 0.5;
+    canvas.OutlinedText(word, x, baseline, fill, palette::Ink, size * 0.06);
 }
 
 void SmallQuillmoorLogo(PictureOutput& out) {
     Canvas canvas(128, 32);
     emblems::Quill(canvas, 6, 27, 28);
-    QuillmoorWord(canvas, 30, 21, 11, palette::Cream);
+    QuillmoorWord(canvas, 30, 21, 94, palette::Cream);
     canvas.SetFont(Typeface::Condensed, 7);
     canvas.Text("GAMES", 31, 30, palette::MenuOrange);
     out.Save("bitmaps/quillmoor.bmp", canvas, BmpLayout::Rgba32);
@@ -137,7 +142,7 @@ void MenuQuillmoorLogo(PictureOutput& out) {
         128, 66, 10, 118,
         {{0, palette::DeepSlate.WithAlpha(0.85)}, {1, palette::DeepSlate.WithAlpha(0)}});
     emblems::Quill(canvas, 26, 104, 92);
-    QuillmoorWord(canvas, 80, 74, 24, palette::Cream);
+    QuillmoorWord(canvas, 80, 74, 166, palette::Cream);
     canvas.SetFont(Typeface::CondensedBold, 15);
     canvas.Text("G A M E S", 86, 98, palette::MenuOrange);
     out.Save("bitmaps/menu_quillmoor.bmp", canvas, BmpLayout::Rgba32);
@@ -153,7 +158,7 @@ void MenuKestranyLogo(PictureOutput& out) {
         canvas.Rectangle(x, 101.5, 22, 3);
         canvas.Fill(palette::Cream);
     }
-    emblems::KestranyMark(canvas, 250, 96, 70);
+    emblems::KestranyMark(canvas, 250, 100, 62);
     out.Save("bitmaps/menu_kestrany.bmp", canvas, BmpLayout::Rgba32);
 }
 
@@ -165,9 +170,9 @@ void MenuPanel(PictureOutput& out) {
     Canvas canvas(256, 256);
     canvas.Rectangle(0, 0, 256, 256);
     canvas.FillLinear(0, 0, 0, 256,
-                      {{0, palette::Slate.Darker(0.25).WithAlpha(0.9)},
-                       {0.5, palette::DeepSlate.WithAlpha(0.86)},
-                       {1, palette::DeepSlate.Darker(0.3).WithAlpha(0.92)}});
+                      {{0, palette::Slate.Darker(0.35).WithAlpha(0.95)},
+                       {0.5, palette::DeepSlate.Darker(0.1).WithAlpha(0.94)},
+                       {1, palette::DeepSlate.Darker(0.35).WithAlpha(0.96)}});
     cairo_t* cr = canvas.Context();
     for (int i = -256; i < 256; i += 8) {
         cairo_move_to(cr, i, 0);
