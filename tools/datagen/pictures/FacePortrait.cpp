@@ -93,9 +93,11 @@ private:
     }
 
     void Body() {
-        const double top = F.Child ? 86 : 82, half = F.Child ? 30 : 40;
+        const double top = F.Child ? 86 : 82;
+        const double half = F.Child ? 30 : F.Head == HeadShape::Heavy ? 46 : 40;
         // neck
-        C.Rectangle(50 - Rx * 0.35, Chin() - 6, Rx * 0.7, top - Chin() + 8);
+        const double neck = F.Head == HeadShape::Heavy ? 0.75 : 0.35;
+        C.Rectangle(50 - Rx * neck, Chin() - 6, 2 * Rx * neck, top - Chin() + 8);
         C.FillAndOutline(F.Skin.Darker(0.15), Ink, Line());
         // shoulders
         cairo_move_to(Cr, 50 - half - 8, 101);
@@ -256,6 +258,11 @@ private:
         C.FillRadial(50 - Rx * 0.3, HeadY - Ry * 0.35, 2, Rx * 1.7,
                      {{0, F.Skin.Lighter(0.18)}, {0.7, F.Skin}, {1, F.Skin.Darker(0.22)}}, true);
         Stroke(2.4);
+        if (F.Head == HeadShape::Heavy) {
+            cairo_new_sub_path(Cr);
+            cairo_arc(Cr, 50, Chin() - 13, 10, M_PI * 0.3, M_PI * 0.7);
+            C.Stroke(F.Skin.Darker(0.35), 1.6);
+        }
         if (F.Beard == FacialHair::Stubble || F.Beard == FacialHair::Goatee) {
             cairo_save(Cr);
             HeadPath();
@@ -673,6 +680,21 @@ private:
         switch (F.Hair) {
         case HairStyle::None:
             // a shine on the bald head
+            C.Ellipse(50 - Rx * 0.3, top + 5, 5, 2.5);
+            C.Fill(palette::White.WithAlpha(0.35));
+            break;
+        case HairStyle::Tonsure:
+            // a bald crown with tufts over the ears
+            for (const double side : {-1.0, 1.0}) {
+                const double x = 50 + side * Rx;
+                cairo_move_to(Cr, x - side * 1, HeadY - 14);
+                cairo_curve_to(Cr, x + side * 5, HeadY - 16, x + side * 7, HeadY - 6, x + side * 4,
+                               HeadY + 2);
+                cairo_curve_to(Cr, x + side * 1, HeadY, x - side * 3, HeadY - 4, x - side * 1,
+                               HeadY - 14);
+                cairo_close_path(Cr);
+                FillHair();
+            }
             C.Ellipse(50 - Rx * 0.3, top + 5, 5, 2.5);
             C.Fill(palette::White.WithAlpha(0.35));
             break;

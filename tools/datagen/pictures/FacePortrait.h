@@ -14,6 +14,7 @@ namespace datagen {
 enum class HeadShape { Oval, Round, Square, Long, Heavy, Bulb };
 enum class HairStyle {
     None,
+    Tonsure, // bald crown, tufts over the ears
     Crew,
     Short,
     SidePart,
