@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -78,6 +79,20 @@ protected:
         return seen;
     }
 
+    // Loudness (RMS) of the music between two moments after a jump to `order`.
+    double Loudness(int order, double from, double to) {
+        openmpt_module_set_repeat_count(Mod.get(), -1);
+        openmpt_module_set_position_order_row(Mod.get(), order, 0);
+        constexpr int rate = 8000;
+        std::vector<float> sound(static_cast<size_t>(to * rate));
+        sound.resize(openmpt_module_read_float_mono(Mod.get(), rate, sound.size(), sound.data()));
+        double sum = 0;
+        size_t count = 0;
+        for (size_t i = static_cast<size_t>(from * rate); i < sound.size(); ++i, ++count)
+            sum += sound[i] * sound[i];
+        return count ? std::sqrt(sum / count) : 0.0;
+    }
+
     Module Mod;
     int Orders = 0;
 };
@@ -129,6 +144,15 @@ TEST_F(MusicModule, NoTuneLeavesItsSectionInThreeMinutes) {
             EXPECT_GE(order, target.First) << target.Use << " at " << target.First;
             EXPECT_LE(order, LastOrderOf(target)) << target.Use << " at " << target.First;
         }
+    }
+}
+
+TEST_F(MusicModule, JinglesSettleOnAQuieterLoop) {
+    for (int jingle : {178, 179}) {
+        const double opening = Loudness(jingle, 0.0, 3.0);
+        const double settled = Loudness(jingle, 15.0, 45.0);
+        EXPECT_GT(settled, 0.0) << "the loop after the jingle at " << jingle << " is silent";
+        EXPECT_LT(settled, 0.8 * opening) << "jingle at " << jingle;
     }
 }
 

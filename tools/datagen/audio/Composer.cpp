@@ -255,7 +255,17 @@ const PartSpec& FindPart(const TuneSpec& tune, std::string_view name) {
     Fail("no such part", name);
 }
 
-void WritePart(XmPattern& p, int offset, const TuneSpec& tune, const PartSpec& part) {
+// The tune with its mix scaled by the part's level.
+TuneSpec AtPartLevel(const TuneSpec& tune, const PartSpec& part) {
+    TuneSpec scaled = tune;
+    for (int* level : {&scaled.Levels.Melody, &scaled.Levels.Counter, &scaled.Levels.Bass,
+                       &scaled.Levels.Pad, &scaled.Levels.Arp, &scaled.Levels.Drums})
+        *level = *level * part.Level / 64;
+    return scaled;
+}
+
+void WritePart(XmPattern& p, int offset, const TuneSpec& mixed, const PartSpec& part) {
+    const TuneSpec tune = AtPartLevel(mixed, part);
     const int rows = part.Bars * RowsPerBar;
     const std::vector<Chord> chords = ChordPerRow(part);
     if (!part.Melody.empty())

@@ -40,6 +40,7 @@ struct PartSpec {
     std::string_view Pad = {};     // per bar: x strike the chord, - release
     std::string_view Arp = {};     // per bar: 0..7 chord tone (upwards), - release
     const Groove* Drums = nullptr;
+    int Level = 64; // loudness of the whole part against the tune's mix, 64 = as mixed
 };
 
 // Channel volumes 0..64.

@@ -456,7 +456,8 @@ TuneSpec FailedTune() {
          .Counter = "E5:16 C5:16 D5:16 B4:16",
          .Bass = "R...............",
          .Pad = "x...............",
-         .Arp = "0...1...2...1..."},
+         .Arp = "0...1...2...1...",
+         .Level = 36},
     };
     t.Arrangement = "sigh+rest";
     return t;
@@ -485,7 +486,8 @@ TuneSpec AccomplishedTune() {
          .Chords = "C Am F G",
          .Bass = "R.......5.......",
          .Pad = "x...............",
-         .Arp = "0...2...1...2..."},
+         .Arp = "0...2...1...2...",
+         .Level = 36},
     };
     t.Arrangement = "fanfare calm";
     return t;
