@@ -36,7 +36,6 @@ public:
     int Width() const { return W; }
     int Height() const { return H; }
     cairo_t* Context() const { return Cr; } // raw cairo for shapes the helpers lack
-    cairo_surface_t* Surface() const { return Target; }
 
     // --- paths (added to the current path) -------------------------------------------------
     void Rectangle(double x, double y, double w, double h);
@@ -69,13 +68,9 @@ public:
     double WrappedText(const std::string& utf8, double x, double y, double maxWidth,
                        double lineHeight, const Colour& colour);
 
-    // --- texture and composition ---------------------------------------------------------------
+    // --- texture ------------------------------------------------------------------------------
     // Adds luminance grain of the given strength (0..1) to every pixel that has colour.
     void AddGrain(Random& rng, double strength);
-    // Paints another canvas scaled into the rectangle (x, y, w, h) with good filtering.
-    void Draw(const Canvas& source, double x, double y, double w, double h, double alpha = 1.0);
-    // Multiplies the alpha of every pixel by `mask`'s alpha (same size): cut-outs, vignettes.
-    void MaskWith(const Canvas& mask);
 
     // Straight-alpha RGBA bytes, top row first (what the writers and the contact sheet take).
     std::vector<uint8_t> Rgba() const;
