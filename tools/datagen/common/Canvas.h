@@ -35,7 +35,8 @@ public:
 
     int Width() const { return W; }
     int Height() const { return H; }
-    cairo_t* Context() const { return Cr; } // raw cairo for shapes the helpers lack
+    cairo_t* Context() const { return Cr; }
+    cairo_surface_t* Surface() const { return Target; } // raw cairo for shapes the helpers lack
 
     // --- paths (added to the current path) -------------------------------------------------
     void Rectangle(double x, double y, double w, double h);
