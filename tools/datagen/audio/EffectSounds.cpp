@@ -205,14 +205,18 @@ Signal CheckpointChime(Random&) {
 Signal MetalCrash(Random& rng) {
     Signal s = Thump(65, 0.09);
     MixInto(s, NoiseBurst(rng, 0.5, 1200, 0.5, 0.001, 0.06), 0, 1.2);
-    std::vector<Mode> panel;
-    for (int i = 0; i < 9; ++i)
-        panel.push_back({rng.Uniform(250, 3600), rng.Uniform(0.08, 0.45), rng.Uniform(0.2, 0.6)});
-    Signal crumple = Struck(panel, 1.0);
-    for (size_t i = 0; i < crumple.size(); ++i) // the panel buckles in two steps
-        crumple[i] *= 1.0 + 0.8 * std::sin(TwoPi * 17.0 * i / EffectRate);
-    MixInto(s, crumple, 0, 0.5);
-    MixInto(s, NoiseBurst(rng, 0.3, 2500, 0.9, 0.01, 0.08), At(0.08), 0.6); // second crunch
+    // Sheet metal folds in a quick run of crunches, each ringing briefly at its own pitches.
+    for (int i = 0; i < 9; ++i) {
+        const double when = 0.3 * std::pow(rng.Uniform(), 1.5);
+        const double weight = 1.0 - when * 2.0;
+        MixInto(s, NoiseBurst(rng, 0.12, rng.Uniform(700, 4000), 1.2, 0.001, 0.02), At(when),
+                0.7 * weight);
+        std::vector<Mode> panel;
+        for (int m = 0; m < 3; ++m)
+            panel.push_back(
+                {rng.Uniform(300, 3800), rng.Uniform(0.03, 0.15), rng.Uniform(0.1, 0.3)});
+        MixInto(s, Struck(panel, 0.4), At(when), weight);
+    }
     Scatter(s, rng, 16, 0.1, 0.9, 1500, 5500, 0.25);
     MixInto(s, Scrape(rng, 0.45, 900, 600), At(0.15), 0.3);
     FadeOut(s, 0.2);
