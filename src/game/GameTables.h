@@ -45,6 +45,7 @@ inline constexpr int PlayerFaceCount = 19; // rows 0..18 are faces a player may 
 inline constexpr int CharacterCount = 22;  // rows 19..21: secretary, foreman, director
 inline constexpr int FirstGiverRow = 19;   // mission giver g is row FirstGiverRow + g
 inline constexpr int CarCount = 8;
+inline constexpr int MissionCount = 29; // missions 0..28; 28 is the free drive after the end
 
 extern const std::array<TCharacterInfoRec, CharacterCount> CharacterTable;
 extern const std::array<TCarInfoRec, CarCount> CarTable;

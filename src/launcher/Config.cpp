@@ -8,6 +8,7 @@
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,11 @@ std::unique_ptr<wxFileConfig> OpenStore(const std::string& path) {
     return std::make_unique<wxFileConfig>(empty, wxConvUTF8);
 }
 
+// A volume from the store, brought into 0..255 (the options menu steps within that range).
+std::int32_t ReadVolume(const wxFileConfig& store, const char* name) {
+    return static_cast<std::int32_t>(std::clamp(store.ReadLong(name, 255), 0L, 255L));
+}
+
 } // namespace
 
 // The place wxStandardPaths gives with its XDG layout and wxCONFIG_USE_SUBDIR. It is worked out
@@ -90,12 +96,14 @@ void TConfig::LoadLanguage() {
         Store->DeleteEntry("InstallerLanguage", false);
         return;
     }
-    Language = static_cast<std::uint8_t>(Store->ReadLong("Language", 0));
+    // Only 0 and 1 index the game's text pairs: a damaged store must not make every text
+    // lookup fail, so any other number is English.
+    Language = Store->ReadLong("Language", 0) == 1 ? 1 : 0;
 }
 
 void TConfig::LoadValues() {
-    SamplesVolume = static_cast<std::int32_t>(Store->ReadLong("SamplesVolume", 255));
-    ModulesVolume = static_cast<std::int32_t>(Store->ReadLong("ModulesVolume", 255));
+    SamplesVolume = ReadVolume(*Store, "SamplesVolume");
+    ModulesVolume = ReadVolume(*Store, "ModulesVolume");
     Windowed = Store->ReadBool("Windowed", false);
     Carmageddon = Store->ReadBool("Carmageddon", false);
 }

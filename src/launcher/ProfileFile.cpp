@@ -32,6 +32,26 @@ std::string ProfileFilePath() {
     return (root / "kestrany" / "profiles.dat").string();
 }
 
+namespace {
+
+// A face the launcher does not offer or a mission past the last cannot come from the game;
+// such a record is brought back into range instead of failing the game when it starts.
+bool RepairRecord(TProfileRecord& record) {
+    const bool faceBad = record.Face < 0 || record.Face >= PlayerFaceCount;
+    const bool missionBad = record.Mission >= MissionCount;
+    if (faceBad)
+        record.Face = 0;
+    if (missionBad)
+        record.Mission = MissionCount - 1;
+    return faceBad || missionBad;
+}
+
+void AddProblem(std::string& problems, const std::string& problem) {
+    problems += (problems.empty() ? "" : " ") + problem;
+}
+
+} // namespace
+
 TProfileReadResult ReadProfileFile(const std::string& path) {
     TProfileReadResult result;
     std::ifstream file(path, std::ios::binary);
@@ -42,17 +62,24 @@ TProfileReadResult ReadProfileFile(const std::string& path) {
     }
     TProfileBytes bytes{};
     int dropped = 0;
+    int repaired = 0;
     while (file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
-        if (!result.Table.Add(TProfileRecord::Decode(bytes)))
+        TProfileRecord record = TProfileRecord::Decode(bytes);
+        repaired += RepairRecord(record) ? 1 : 0;
+        if (!result.Table.Add(record))
             ++dropped;
     }
+    const std::string named = "The profile file " + path;
     if (file.gcount() > 0)
-        result.Problem = "The profile file " + path + " ends in a partial record of " +
-                         std::to_string(file.gcount()) + " bytes; it was left out.";
+        AddProblem(result.Problem, named + " ends in a partial record of " +
+                                       std::to_string(file.gcount()) + " bytes; it was left out.");
     if (dropped > 0)
-        result.Problem += (result.Problem.empty() ? "" : " ") + std::string("The profile file ") +
-                          path + " holds more than " + std::to_string(MaxProfiles) + " profiles; " +
-                          std::to_string(dropped) + " were left out.";
+        AddProblem(result.Problem, named + " holds more than " + std::to_string(MaxProfiles) +
+                                       " profiles; " + std::to_string(dropped) + " were left out.");
+    if (repaired > 0)
+        AddProblem(result.Problem, named + " has " + std::to_string(repaired) +
+                                       " profile(s) with a face or mission out of range; they "
+                                       "start from face 0 or the last mission.");
     return result;
 }
 

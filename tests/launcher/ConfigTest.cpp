@@ -111,6 +111,15 @@ TEST_F(ConfigTest, StoredLanguageIsUsedWithoutInstallerValue) {
     EXPECT_EQ(config.ModulesVolume, 255);
 }
 
+// A damaged store cannot give a language the text tables lack or a volume outside 0..255.
+TEST_F(ConfigTest, OutOfRangeValuesAreBroughtIntoRange) {
+    WriteStore("Language=7\nSamplesVolume=1000\nModulesVolume=-4\n");
+    TConfig config;
+    EXPECT_EQ(config.Language, 0);
+    EXPECT_EQ(config.SamplesVolume, 255);
+    EXPECT_EQ(config.ModulesVolume, 0);
+}
+
 // The configuration folder is a plain file, so the store can be neither read nor created:
 // all zero values, and nothing is written at exit.
 TEST_F(ConfigTest, UnopenableStoreGivesZeroValuesAndWritesNothing) {

@@ -177,6 +177,48 @@ TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(ProfileFileTest, OutOfRangeFaceOrMissionIsRepairedAndReported) {
+    TProfileTable table = TableOf(3);
+    table.At(0).Face = 19; // a mission giver's face, never offered to a player
+    table.At(1).Mission = 200;
+    table.At(2).Face = 18;
+    table.At(2).Mission = 28;
+    WriteProfileFile(File(), table);
+
+    const TProfileReadResult read = ReadProfileFile(File());
+    ASSERT_EQ(read.Table.Count(), 3);
+    EXPECT_EQ(read.Table.Records()[0].Face, 0);
+    EXPECT_EQ(read.Table.Records()[1].Mission, 28);
+    EXPECT_EQ(read.Table.Records()[2], table.Records()[2]);
+    EXPECT_NE(read.Problem.find("has 2 profile(s)"), std::string::npos) << read.Problem;
+}
+
+// What a game started for a nick does with the file: take (or add) the profile, play, save the
+// progress back. Two games of the same player keep one profile.
+TEST_F(ProfileFileTest, ProgressOfAGameIsSavedIntoItsProfile) {
+    WriteProfileFile(File(), TableOf(2));
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE(game);
+        TProfileReadResult read = ReadProfileFile(File());
+        const int index = TakeProfile(read.Table, "T");
+        EXPECT_EQ(index, 2);
+        TPlayerData player(read.Table.Records()[index]);
+        player.Mission = static_cast<std::uint8_t>(player.Mission + 1);
+        player.AddScore(100);
+        player.BankedScore = player.Score;
+        SaveProgress(File(), read.Table, index, player);
+    }
+    const TProfileReadResult after = ReadProfileFile(File());
+    ASSERT_EQ(after.Table.Count(), 3);
+    const TProfileRecord& saved = after.Table.Records()[2];
+    EXPECT_EQ(saved.Nick, "T");
+    EXPECT_EQ(saved.Mission, 3);
+    EXPECT_EQ(saved.Score, 200);
+    EXPECT_EQ(saved.BankedScore, 200);
+    EXPECT_TRUE(saved.Selected);
+    EXPECT_FALSE(after.Table.Records()[0].Selected);
+}
+
 TEST_F(ProfileFileTest, WriteCreatesTheFolder) {
     const std::string nested = (Folder / "a" / "b" / "profiles.dat").string();
     WriteProfileFile(nested, TableOf(1));
