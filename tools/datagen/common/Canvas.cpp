@@ -202,6 +202,17 @@ void Canvas::AddGrain(Random& rng, double strength) {
     cairo_surface_mark_dirty(Target);
 }
 
+void Canvas::Draw(const Canvas& source, double x, double y, double w, double h, double alpha) {
+    cairo_surface_flush(source.Target);
+    cairo_save(Cr);
+    cairo_translate(Cr, x, y);
+    cairo_scale(Cr, w / source.W, h / source.H);
+    cairo_set_source_surface(Cr, source.Target, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_BEST);
+    cairo_paint_with_alpha(Cr, alpha);
+    cairo_restore(Cr);
+}
+
 std::vector<uint8_t> Canvas::Rgba() const {
     cairo_surface_flush(Target);
     const unsigned char* data = cairo_image_surface_get_data(Target);

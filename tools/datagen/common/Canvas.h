@@ -35,8 +35,8 @@ public:
 
     int Width() const { return W; }
     int Height() const { return H; }
-    cairo_t* Context() const { return Cr; }
-    cairo_surface_t* Surface() const { return Target; } // raw cairo for shapes the helpers lack
+    cairo_t* Context() const { return Cr; }             // raw cairo for shapes the helpers lack
+    cairo_surface_t* Surface() const { return Target; } // raw pixels, e.g. to read them back
 
     // --- paths (added to the current path) -------------------------------------------------
     void Rectangle(double x, double y, double w, double h);
@@ -69,9 +69,12 @@ public:
     double WrappedText(const std::string& utf8, double x, double y, double maxWidth,
                        double lineHeight, const Colour& colour);
 
-    // --- texture ------------------------------------------------------------------------------
-    // Adds luminance grain of the given strength (0..1) to every pixel that has colour.
+    // --- texture and composition
+    // -------------------------------------------------------------------------- Adds luminance
+    // grain of the given strength (0..1) to every pixel that has colour.
     void AddGrain(Random& rng, double strength);
+    // Paints another canvas scaled into the rectangle (x, y, w, h) with good filtering.
+    void Draw(const Canvas& source, double x, double y, double w, double h, double alpha = 1.0);
 
     // Straight-alpha RGBA bytes, top row first (what the writers and the contact sheet take).
     std::vector<uint8_t> Rgba() const;
