@@ -97,10 +97,21 @@ bool IsStreetSide(TLand land) {
 
 TCityFurnishing::TCityFurnishing(const TCityGround& ground, Random& rng)
     : Ground(ground), Occupied(size_t(N) * N, 0) {
+    KeepTargetsClear();
     PlaceNamedPlaces();
     FillBlocks(rng);
     PlantTrees(rng);
     PlaceLamps();
+}
+
+// Nothing may stand in a target square: the car has to drive into all of it.
+void TCityFurnishing::KeepTargetsClear() {
+    for (const kestrany::TMissionTarget& target : kestrany::MissionTargetTable)
+        for (int x = target.X - kestrany::TargetHalfSize; x < target.X + kestrany::TargetHalfSize;
+             ++x)
+            for (int y = target.Y - kestrany::TargetHalfSize;
+                 y < target.Y + kestrany::TargetHalfSize; ++y)
+                Occupied[size_t(x) * N + y] = 1;
 }
 
 bool TCityFurnishing::Fits(int x, int y, int width, int depth) const {

@@ -27,9 +27,11 @@ public:
     TCityFurnishing(const TCityGround& ground, Random& rng);
 
     const std::vector<TPlacedModel>& Models() const { return Placed; }
+    // A model (or a target square, kept clear) takes the cell.
     bool IsBuilt(int x, int y) const { return Occupied[size_t(x) * TCityGround::Size + y] != 0; }
 
 private:
+    void KeepTargetsClear();
     bool Fits(int x, int y, int width, int depth) const;
     bool TryPlace(TModel model, int x, int y, int turn);
     void PlaceNear(TModel model, int anchorX, int anchorY);

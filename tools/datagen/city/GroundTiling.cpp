@@ -111,7 +111,7 @@ TGroundTiling::TUnitCell TGroundTiling::UnitFor(const TCityGround& ground, int x
     case TLand::Lot:
         return {TGroundUnit::Garden, 0};
     case TLand::Park:
-        return {(x / 4 + y / 4) % 7 == 0 ? TGroundUnit::LawnFlowers : TGroundUnit::Lawn, 0};
+        return {(x / 16 + y / 16) % 3 == 0 ? TGroundUnit::LawnFlowers : TGroundUnit::Lawn, 0};
     case TLand::ParkPath:
         return {TGroundUnit::Gravel, 0};
     case TLand::Water:
