@@ -12,21 +12,6 @@ namespace {
 
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
-// One decaying sinusoidal mode of a struck object.
-struct Mode {
-    double Hz, Seconds, Gain;
-};
-
-Signal Struck(const std::vector<Mode>& modes, double length) {
-    Signal s(Frames(length));
-    for (const Mode& m : modes)
-        for (size_t i = 0; i < s.size(); ++i) {
-            const double t = static_cast<double>(i) / EffectRate;
-            s[i] += m.Gain * std::sin(TwoPi * m.Hz * t) * Decay(t, m.Seconds);
-        }
-    return s;
-}
-
 // Noise through a band-pass, with an attack-decay envelope.
 Signal NoiseBurst(Random& rng, double length, double centreHz, double q, double attack,
                   double decay) {

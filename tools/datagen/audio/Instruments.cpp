@@ -133,19 +133,13 @@ XmInstrument PluckString(Random& rng) {
     return in;
 }
 
-XmInstrument Struck(const char* name, const std::vector<Partial>& modes,
-                    const std::vector<double>& decays, double length) {
-    Signal s(Frames(length, Rate));
-    for (size_t m = 0; m < modes.size(); ++m)
-        for (size_t i = 0; i < s.size(); ++i) {
-            const double t = i / Rate;
-            s[i] +=
-                modes[m].Gain * std::sin(TwoPi * modes[m].Bin * BinHz * t) * Decay(t, decays[m]);
-        }
+// A struck one-shot whose first mode is the root: it plays in tune like the loops.
+XmInstrument StruckInstrument(const char* name, const std::vector<Mode>& modes, double length) {
+    Signal s = Struck(modes, length, Rate);
     FadeIn(s, 0.002, Rate);
     FadeOut(s, 0.1, Rate);
     XmInstrument in = OneShot(name, s);
-    in.TuneTo(RootBin * BinHz, Rate);
+    in.TuneTo(modes.front().Hz, Rate);
     return in;
 }
 
@@ -201,17 +195,20 @@ std::vector<XmInstrument> MakeInstruments(Random& rng) {
 
     set.push_back(PluckString(rng));
 
-    XmInstrument keys = Struck(
+    constexpr double root = RootBin * BinHz;
+    XmInstrument keys = StruckInstrument(
         "keys",
-        {{RootBin, 1.0}, {2.0 * RootBin, 0.35}, {3.0 * RootBin, 0.1}, {14.0 * RootBin, 0.06}},
-        {1.1, 0.45, 0.25, 0.02}, 1.6);
+        {{root, 1.1, 1.0}, {2 * root, 0.45, 0.35}, {3 * root, 0.25, 0.1}, {14 * root, 0.02, 0.06}},
+        1.6);
     keys.Panning = 160;
     set.push_back(keys);
 
-    XmInstrument bell = Struck(
-        "bell",
-        {{RootBin, 1.0}, {2.76 * RootBin, 0.4}, {5.4 * RootBin, 0.2}, {8.93 * RootBin, 0.08}},
-        {0.9, 0.35, 0.15, 0.06}, 1.4);
+    XmInstrument bell = StruckInstrument("bell",
+                                         {{root, 0.9, 1.0},
+                                          {2.76 * root, 0.35, 0.4},
+                                          {5.4 * root, 0.15, 0.2},
+                                          {8.93 * root, 0.06, 0.08}},
+                                         1.4);
     set.push_back(bell);
     return set;
 }

@@ -61,6 +61,16 @@ double AttackDecay(double t, double attack, double decay) {
     return Decay(t - attack, decay);
 }
 
+Signal Struck(const std::vector<Mode>& modes, double length, double rate) {
+    Signal s(Frames(length, rate));
+    for (const Mode& m : modes)
+        for (size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / rate;
+            s[i] += m.Gain * std::sin(2.0 * std::numbers::pi * m.Hz * t) * Decay(t, m.Seconds);
+        }
+    return s;
+}
+
 void Normalise(Signal& s, double targetRmsDb, double peakCeilingDb) {
     const double peak = Peak(s);
     if (peak <= 0)

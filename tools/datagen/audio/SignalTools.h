@@ -23,6 +23,12 @@ void FadeOut(Signal& s, double seconds, double rate = EffectRate);
 double Decay(double t, double seconds);                    // exp(-t / seconds), t >= 0
 double AttackDecay(double t, double attack, double decay); // linear rise, then Decay
 
+// One decaying sinusoidal mode of a struck object.
+struct Mode {
+    double Hz, Seconds, Gain;
+};
+Signal Struck(const std::vector<Mode>& modes, double length, double rate = EffectRate);
+
 // Scales to the target RMS loudness unless that would push the peak above the ceiling, in
 // which case the ceiling wins: every file lands at the same loudness and none can clip.
 void Normalise(Signal& s, double targetRmsDb, double peakCeilingDb = -1.5);
