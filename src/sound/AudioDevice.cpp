@@ -6,13 +6,13 @@
 
 namespace kestrany {
 
-TAudioDevice::TAudioDevice(bool noOutput, int bufferFrames) {
+TAudioDevice::TAudioDevice(bool noOutput) {
     if (noOutput) {
-        OpenWithDriver("dummy", bufferFrames);
+        OpenWithDriver("dummy");
         return;
     }
-    if (!OpenWithDriver(nullptr, bufferFrames) && !std::getenv("SDL_AUDIODRIVER"))
-        OpenWithDriver("dummy", bufferFrames);
+    if (!OpenWithDriver(nullptr) && !std::getenv("SDL_AUDIODRIVER"))
+        OpenWithDriver("dummy");
 }
 
 TAudioDevice::~TAudioDevice() {
@@ -35,7 +35,7 @@ void TAudioDevice::Start(TMixer& mixer) {
 }
 
 // `driver` null: the one SDL chooses (SDL_AUDIODRIVER, else its own order).
-bool TAudioDevice::OpenWithDriver(const char* driver, int bufferFrames) {
+bool TAudioDevice::OpenWithDriver(const char* driver) {
     Close();
     if (driver)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -50,7 +50,7 @@ bool TAudioDevice::OpenWithDriver(const char* driver, int bufferFrames) {
     wanted.freq = RequestedRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = static_cast<Uint16>(bufferFrames);
+    wanted.samples = BufferFrames;
     wanted.callback = &TAudioDevice::Callback;
     wanted.userdata = this;
     Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &Obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);

@@ -19,8 +19,9 @@ class TMixer;
 class TAudioDevice {
 public:
     static constexpr int RequestedRate = 22500; // mixing rate, frames per second
+    static constexpr int BufferFrames = 512;    // about 23 ms: what a volume change waits for
 
-    TAudioDevice(bool noOutput, int bufferFrames = 512);
+    explicit TAudioDevice(bool noOutput);
     ~TAudioDevice();
     TAudioDevice(const TAudioDevice&) = delete;
     TAudioDevice& operator=(const TAudioDevice&) = delete;
@@ -35,7 +36,7 @@ public:
     SDL_AudioDeviceID Id() const { return Device; }
 
 private:
-    bool OpenWithDriver(const char* driver, int bufferFrames);
+    bool OpenWithDriver(const char* driver);
     void Close();
     static void Callback(void* device, Uint8* stream, int length);
 

@@ -36,8 +36,8 @@ class ProcessObjectsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         std::filesystem::create_directories(KESTRANY_TEST_OUTPUT);
-        Objects = std::make_unique<TProcessObjects>(
-            true, std::string(KESTRANY_TEST_OUTPUT) + "/test-game-settings.conf");
+        Objects = std::make_unique<TProcessObjects>(true, std::string(KESTRANY_TEST_OUTPUT) +
+                                                              "/test-game-settings.conf");
     }
     void TearDown() override { Objects.reset(); }
 
@@ -57,7 +57,8 @@ struct TShot {
     TRgbImage Image;
 
     TRgb At(int x, int y) const {
-        const std::size_t i = 3 * (static_cast<std::size_t>(Image.Height - 1 - y) * Image.Width + x);
+        const std::size_t i =
+            3 * (static_cast<std::size_t>(Image.Height - 1 - y) * Image.Width + x);
         return {Image.Pixels[i], Image.Pixels[i + 1], Image.Pixels[i + 2]};
     }
 };
@@ -132,8 +133,8 @@ protected:
     }
 
     static std::unique_ptr<TGameEngine> Game;
-    static inline bool                Capture = false;
-    static inline std::vector<TShot>  Shots;
+    static inline bool Capture = false;
+    static inline std::vector<TShot> Shots;
 };
 
 std::unique_ptr<TGameEngine> GameLoadingTest::Game;
@@ -143,9 +144,9 @@ TEST_F(GameLoadingTest, TitleScreenIsLoadedShownAndPlaysItsMusic) {
     for (const char* sample : {"menu_hover", "crash1", "skid", "cargo_unload", "avia_engine",
                                "s120_horn", "mustang_engine", "mustang_horn"})
         EXPECT_GE(Resources.GetSample(sample), 0) << sample;
-    for (const char* texture : {"intro", "quillmoor", "velmirgame", "menu_bg", "menu_adjust_left",
-                                "menu_adjust_none", "face_agentsmith", "face_profesor",
-                                "face_reditel"})
+    for (const char* texture :
+         {"intro", "quillmoor", "velmirgame", "menu_bg", "menu_adjust_left", "menu_adjust_none",
+          "face_agentsmith", "face_profesor", "face_reditel"})
         EXPECT_TRUE(glIsTexture(Resources.GetTexture(texture))) << texture;
 
     ASSERT_TRUE(Game->IntroSprite && Game->CompanyLogo && Game->TitleLogo);
@@ -162,13 +163,53 @@ TEST_F(GameLoadingTest, TitleScreenIsLoadedShownAndPlaysItsMusic) {
     EXPECT_LT(Sound->GetOrder(), OutroMusicOrder);
 }
 
+// Frames drawn by the driver itself: the engine's screen pass steps the sprites. After 400
+// frames the panorama has come to rest at x = -640 (the picture from column 640 of 2048 on)
+// and the two logos are 200 and 230 pixels short of the bottom edge.
+TEST_F(GameLoadingTest, TitleFramesPanThePanoramaAndRaiseTheLogos) {
+    Game->RenderFrame();
+    Capture = false;
+    for (int frame = 1; frame < 400; ++frame)
+        Game->RenderFrame();
+    Capture = true;
+    Game->RenderFrame();
+    ASSERT_EQ(Shots.size(), 2u);
+    SaveShot(Shots[0], "title-frame-0.png");
+    SaveShot(Shots[1], "title-frame-400.png");
+
+    EXPECT_EQ(Game->IntroSprite->X, -640);
+    EXPECT_EQ(Game->CompanyLogo->Y, -600 + 401);
+    EXPECT_EQ(Game->TitleLogo->Y, -630 + 401);
+
+    const TPicture panorama("bitmaps/intro.bmp");
+    const auto meanDifference = [&](const TShot& shot, int offset) {
+        double sum = 0;
+        int count = 0;
+        for (int x = 10; x < 640; x += 20)
+            for (int y = 10; y < 480; y += 20, ++count) {
+                const int column = (x - offset) * panorama.Image.Width / 2048;
+                const int row = (y + 32) * panorama.Image.Height / 512;
+                const std::size_t i =
+                    static_cast<std::size_t>(row * panorama.Image.Width + column) *
+                    panorama.Image.BytesPerPixel();
+                sum += Difference(shot.At(x, y),
+                                  {panorama.Image.Pixels[i], panorama.Image.Pixels[i + 1],
+                                   panorama.Image.Pixels[i + 2]});
+            }
+        return sum / count;
+    };
+    EXPECT_LT(meanDifference(Shots[0], 0), 12.0);
+    EXPECT_LT(meanDifference(Shots[1], -640), 12.0);
+    EXPECT_GT(meanDifference(Shots[1], 0), 2 * meanDifference(Shots[1], -640));
+}
+
 // The notice is registered as "responsible" in either language, shown for one frame (which
 // stays on the screen during the wait) and its texture deleted afterwards.
 TEST_F(GameLoadingTest, ResponsibilityNoticeFollowsTheLanguage) {
     struct Case {
         std::uint8_t Language;
-        const char*  Shown;
-        const char*  Other;
+        const char* Shown;
+        const char* Other;
     };
     for (const Case& c : {Case{0, "bitmaps/responsible_en.bmp", "bitmaps/responsible_cz.bmp"},
                           Case{1, "bitmaps/responsible_cz.bmp", "bitmaps/responsible_en.bmp"}}) {
@@ -197,9 +238,9 @@ TEST_F(GameLoadingTest, ProgressBarGrowsWithTheFractionAndStopsFull) {
     Game->ShowLoader(true);
     ASSERT_TRUE(Game->LoaderSprite);
     EXPECT_TRUE(IsListed(Game->LoaderSprite.get()));
-    Game->ShowProgress(37, 74);   // half
-    Game->ShowProgress(150, 74);  // beyond the end: clamped to a full, opaque bar
-    Game->ShowProgress(3, 0);     // nothing to divide by: full as well, no fault
+    Game->ShowProgress(37, 74);  // half
+    Game->ShowProgress(150, 74); // beyond the end: clamped to a full, opaque bar
+    Game->ShowProgress(3, 0);    // nothing to divide by: full as well, no fault
     ASSERT_EQ(Shots.size(), 4u);
     const TShot& loader = Shots[0];
     const TShot& half = Shots[1];
