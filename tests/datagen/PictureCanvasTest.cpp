@@ -64,6 +64,18 @@ TEST(PictureCanvas, WrappedTextBreaksAtSpacesWithinTheWidth) {
         canvas.WrappedText("veliký veliký veliký", 0, 20, 190, 14, datagen::palette::Ink), 20 + 14);
 }
 
+TEST(PictureCanvas, DrawsAnotherCanvasScaledIntoARectangle) {
+    Canvas source(2, 2);
+    source.Clear(Colour::Rgb(10, 200, 30));
+    Canvas target(8, 8);
+    target.Draw(source, 4, 0, 4, 4);
+    const auto rgba = target.Rgba();
+    EXPECT_EQ(Pixel(rgba, 8, 5, 1)[1], 200);
+    EXPECT_EQ(Pixel(rgba, 8, 5, 1)[3], 255);
+    EXPECT_EQ(Pixel(rgba, 8, 1, 1)[3], 0);
+    EXPECT_EQ(Pixel(rgba, 8, 5, 6)[3], 0);
+}
+
 TEST(PictureCanvas, RejectsAnEmptySize) {
     EXPECT_THROW(Canvas(0, 4), std::invalid_argument);
     EXPECT_THROW(Canvas(4, -1), std::invalid_argument);

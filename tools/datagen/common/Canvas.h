@@ -69,7 +69,7 @@ public:
     double WrappedText(const std::string& utf8, double x, double y, double maxWidth,
                        double lineHeight, const Colour& colour);
 
-    // --- texture and composition
+    // --- texture and composition -------------------------------------------------------------
     // -------------------------------------------------------------------------- Adds luminance
     // grain of the given strength (0..1) to every pixel that has colour.
     void AddGrain(Random& rng, double strength);
