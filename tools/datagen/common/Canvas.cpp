@@ -207,8 +207,12 @@ void Canvas::Draw(const Canvas& source, double x, double y, double w, double h, 
     cairo_save(Cr);
     cairo_translate(Cr, x, y);
     cairo_scale(Cr, w / source.W, h / source.H);
+    // bilinear/box filtering with padded edges: the sharper filters ring and fade the edges
+    cairo_rectangle(Cr, 0, 0, source.W, source.H);
+    cairo_clip(Cr);
     cairo_set_source_surface(Cr, source.Target, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_BEST);
+    cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(Cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(Cr, alpha);
     cairo_restore(Cr);
 }
