@@ -331,11 +331,15 @@ void Surface(Canvas& c, TSurface surface, Random& rng) {
         break;
     case TSurface::CraneYellow:
         Box(c, x, y, Cell, Cell, Colour::Rgb(236, 180, 30));
+        cairo_save(c.Context());
+        cairo_rectangle(c.Context(), x, y, Cell, Cell);
+        cairo_clip(c.Context());
         for (int k = -Cell; k < Cell; k += 16) {
             cairo_move_to(c.Context(), x + k, y + Cell);
             cairo_line_to(c.Context(), x + k + Cell, y);
             c.Stroke(Colour::Rgb(40, 36, 30), 4);
         }
+        cairo_restore(c.Context());
         break;
     }
 }
