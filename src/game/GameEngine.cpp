@@ -45,6 +45,10 @@ constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
 constexpr int LastMission = 28;
+constexpr int CarModelCount = 8;
+
+// Key C swaps the top and the chase view; the fly-over (2) is left alone.
+constexpr std::array<int, 3> CameraModeAfterC{1, 0, 2};
 
 // Car controls that act on every frame their key is held, in the order they are applied.
 struct THeldCarControl {
@@ -261,6 +265,9 @@ void TGameEngine::HandleInGameKeys() {
             return; // the map is open: the driving rows below no longer apply
         }
     }
+    if (rightCtrl && Car) {
+        SwapCarOnDigitKey();
+    }
     if (rightCtrl && Keys.Pressed(Key::O)) {
         SetGameState(gsOutroScene);
         return;
@@ -273,6 +280,18 @@ void TGameEngine::HandleInGameKeys() {
     }
     if (rightCtrl && Keys.Pressed(Key::Backspace)) {
         ShowMenu(7);
+    }
+    if (Keys.Pressed(Key::C) && CameraMode < CameraModeAfterC.size()) {
+        SetCameraMode(CameraModeAfterC[CameraMode]);
+    }
+}
+
+// Right Ctrl + 1..8: the same place and heading in another car model.
+void TGameEngine::SwapCarOnDigitKey() {
+    for (int model = 0; model < CarModelCount; ++model) {
+        if (Keys.Pressed(Key::Digit1 + model)) {
+            CreateCar(model, Car->X, Car->Y, Car->Heading);
+        }
     }
 }
 

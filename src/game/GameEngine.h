@@ -165,6 +165,7 @@ private:
     void HandleStateKeys();
     void HandleInGameKeys();
     void HandleCarKeys();
+    void SwapCarOnDigitKey();
     bool IsMenuOpen() const;
 };
 
