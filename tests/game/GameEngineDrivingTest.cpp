@@ -1,0 +1,105 @@
+// The driving keys end to end: the driver goes through gsStartGame into the city (hidden
+// window, under Xvfb) and is then fed scripted keys through its own main loop.
+#include "engine/DataPath.h"
+#include "game/GameEngine.h"
+#include "launcher/PlayerData.h"
+#include "launcher/ProcessObjects.h"
+#include "world/Car.h"
+#include "world/CarModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace kestrany {
+namespace {
+
+class GameEngineDrivingTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetDataRoot(KESTRANY_TEST_DATA);
+        std::filesystem::create_directories(KESTRANY_TEST_OUTPUT);
+        Process = std::make_unique<TProcessObjects>(true, std::string(KESTRANY_TEST_OUTPUT) +
+                                                              "/driving-test-settings.conf");
+        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
+                                             TWindowOptions{true, true});
+        Game->ChosenCarModel = 0; // the Mustang
+        Game->SetGameState(gsStartGame);
+    }
+    static void TearDownTestSuite() {
+        Game.reset();
+        Process.reset();
+    }
+
+    // Runs the main loop for `frames` turns with the keys of each turn from `script`.
+    static void Play(std::uint32_t frames,
+                     const std::map<std::uint32_t, std::vector<int>>& script) {
+        const std::uint32_t first = Game->FrameCounter;
+        Game->BeforeTurn = [&](std::uint32_t frame) {
+            TKeyTable keys{};
+            if (const auto it = script.find(frame - first); it != script.end()) {
+                for (int code : it->second) {
+                    keys[code] = 0x80;
+                }
+            }
+            Game->Keyboard.SetScripted(keys);
+            if (frame - first == frames) {
+                Game->State = gsQuit; // leave Run without a transition, to play on later
+            }
+        };
+        Game->Run();
+        Game->State = gsInGame;
+        Game->BeforeTurn = nullptr;
+    }
+
+    static std::unique_ptr<TProcessObjects> Process;
+    static std::unique_ptr<TGameEngine> Game;
+};
+
+std::unique_ptr<TProcessObjects> GameEngineDrivingTest::Process;
+std::unique_ptr<TGameEngine> GameEngineDrivingTest::Game;
+
+TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {
+    ASSERT_EQ(Game->State, gsInGame);
+    ASSERT_TRUE(Game->Car);
+    ASSERT_NE(dynamic_cast<TMustangCar*>(Game->Car.get()), nullptr);
+    float startX = 0, startY = 0;
+    Game->Car->GetPosition(startX, startY);
+
+    std::map<std::uint32_t, std::vector<int>> accelerate;
+    for (std::uint32_t frame = 0; frame < 80; ++frame) {
+        accelerate[frame] = {Key::Up};
+    }
+    Play(80, accelerate);
+    float x = 0, y = 0;
+    Game->Car->GetPosition(x, y);
+    EXPECT_GT(Game->Car->GetSpeed(), 0.5f);
+    EXPECT_GT(std::hypot(x - startX, y - startY), 0.3f);
+
+    const float heading = Game->Car->Heading;
+    Play(3, {{0, {Key::RightCtrl}}, {1, {Key::RightCtrl, Key::Digit1 + 4}}});
+    EXPECT_NE(dynamic_cast<TChevyCar*>(Game->Car.get()), nullptr);
+    float swappedX = 0, swappedY = 0;
+    Game->Car->GetPosition(swappedX, swappedY);
+    EXPECT_NEAR(swappedX, Game->Car->X, 0.1f);
+    EXPECT_NEAR(Game->Car->Heading, heading, 1.0f);
+    EXPECT_EQ(Game->Vehicles.First()->Data, static_cast<TVehicle*>(Game->Car.get()));
+    EXPECT_TRUE(Game->Vehicles.First()->Next->IsEnd()) << "the old car left the vehicle list";
+}
+
+TEST_F(GameEngineDrivingTest, CAndQTogglePerPressNotPerHeldFrame) {
+    const std::uint8_t mode = Game->CameraMode;
+    const bool lights = Game->Car->Lights;
+    Play(4, {{0, {Key::C, Key::Q}}, {1, {Key::C, Key::Q}}, {2, {Key::C, Key::Q}}});
+    EXPECT_NE(Game->CameraMode, mode);
+    EXPECT_NE(Game->Car->Lights, lights);
+    Play(3, {{1, {Key::C, Key::Q}}});
+    EXPECT_EQ(Game->CameraMode, mode);
+    EXPECT_EQ(Game->Car->Lights, lights);
+}
+
+} // namespace
+} // namespace kestrany
