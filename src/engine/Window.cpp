@@ -4,6 +4,8 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+
 namespace kestrany {
 
 TViewport LetterboxViewport(int framebufferWidth, int framebufferHeight) {
@@ -15,7 +17,17 @@ TViewport LetterboxViewport(int framebufferWidth, int framebufferHeight) {
     return {(framebufferWidth - width) / 2, (framebufferHeight - height) / 2, width, height};
 }
 
+namespace {
+
+// The engine's own messages are short and fixed; the library's reason goes beside them.
+void ReportGlfwError(int code, const char* description) {
+    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+}
+
+} // namespace
+
 TWindow::TWindow(int width, int height, bool fullScreen, bool hidden) {
+    glfwSetErrorCallback(&ReportGlfwError);
     if (!glfwInit()) {
         throw EEngineError("glfw init failed");
     }
