@@ -231,6 +231,13 @@ TEST_F(SpritePassesTest, ParticleEffects) {
     EXPECT_NEAR(first.Position.z, Engine->Camera->Distance - 5, 0.5);
     EXPECT_NEAR(first.Death - first.Birth, 5000, 500);
 
+    Engine->Particles->LiveCount = 499; // as if 497 more had been emitted
+    Engine->DrawSprites3D();
+    EXPECT_EQ(Engine->Particles->LiveCount, 500);
+    Engine->DrawSprites3D(); // at the maximum: no more
+    EXPECT_EQ(Engine->Particles->LiveCount, 500);
+    EXPECT_EQ(Engine->Particles->Particles.size(), 3u);
+
     Engine->SetParticleEffect(3, WhiteTexture); // the same kind again: a fresh system
     EXPECT_EQ(Engine->Particles->LiveCount, 0);
 
