@@ -1,6 +1,8 @@
 // The engine base in a hidden window (run under Xvfb): frame cap, 2D drawing, GL state.
 #include "engine/Engine.h"
 #include "engine/Screenshot.h"
+#include "engine/Sprite.h"
+#include "engine/Sprite3D.h"
 
 #include <GL/gl.h>
 #include <cfenv>
@@ -30,6 +32,26 @@ TEST_F(EngineTest, HiddenWindowHasTheRequestedPictureSize) {
     EXPECT_EQ(Engine.Particles, nullptr);
     EXPECT_TRUE(Engine.Sprites.IsEmpty() && Engine.Sprites3D.IsEmpty() && Engine.Meshes.IsEmpty() &&
                 Engine.Vehicles.IsEmpty());
+}
+
+TEST_F(EngineTest, AddingActivatesAndRemovingDropsEveryEntryOfThatObjectOnly) {
+    TSprite a(0, 0, 0, 8, 8, 255), b(0, 0, 0, 8, 8, 255);
+    a.Active = false;
+    EXPECT_EQ(Engine.AddSprite(&a)->Data, &a);
+    EXPECT_TRUE(a.Active);
+    Engine.AddSprite(&b);
+    Engine.AddSprite(&a);
+    Engine.RemoveSprite(&a);
+    ASSERT_FALSE(Engine.Sprites.IsEmpty());
+    EXPECT_EQ(Engine.Sprites.First()->Data, &b);
+    EXPECT_TRUE(Engine.Sprites.First()->Next->IsEnd());
+
+    TSprite3D flat(0, MakeVector(1, 2, 0), 1, 255);
+    flat.Active = false;
+    Engine.AddSprite3D(&flat);
+    EXPECT_TRUE(flat.Active);
+    Engine.RemoveSprite3D(&flat);
+    EXPECT_TRUE(Engine.Sprites3D.IsEmpty());
 }
 
 TEST_F(EngineTest, FloatingPointExceptionsStayMaskedWithTheWindowOpen) {
