@@ -217,6 +217,8 @@ private:
     }
 
     // A flare over a wheel: painted metal wherever it stands, even over the cabin's windows.
+    // (Seen from above or from the ends a flare shows what those views hold: the paint, or
+    // the edge of a window where the glasshouse shares the view.)
     void SideFlare(const BodyPart& flare) {
         std::vector<double> xy;
         auto push = [&](float x, float z) {
@@ -230,19 +232,6 @@ private:
             push(it->X, it->ZBottom);
         C.Polygon(xy);
         C.FillAndOutline(Paint.Body.Lighter(0.12), Paint.Body.Darker(0.3), 1);
-    }
-
-    void FlareEnds(AtlasView v) {
-        for (const BodyPart& flare : Flares) {
-            float z0 = 1, z1 = 0;
-            for (const Station& s : flare.Stations)
-                z0 = std::min(z0, s.ZBottom), z1 = std::max(z1, s.ZTop);
-            const float h = flare.Stations.front().HalfBottom;
-            for (float side : {-1.0f, 1.0f}) {
-                Box(v, 0, side * (flare.YOffset - h), z0, 0, side * (flare.YOffset + h), z1);
-                C.FillAndOutline(Paint.Body, Paint.Body.Darker(0.3), 1);
-            }
-        }
     }
 
     void SideCanvas(const BodyPart& part) {
@@ -315,13 +304,6 @@ private:
         }
         if (Body.Nose == NoseStyle::BootLid)
             Louvres(v, 0.88f, 0.97f);
-        for (const BodyPart& flare : Flares)
-            for (float side : {-1.0f, 1.0f}) {
-                const float h = flare.Stations.front().HalfTop;
-                Box(v, flare.Stations.front().X, side * (flare.YOffset - h), 0,
-                    flare.Stations.back().X, side * (flare.YOffset + h), 0);
-                C.FillAndOutline(Paint.Body.Lighter(0.15), Paint.Body.Darker(0.3), 1);
-            }
         for (const BodyPart* p : PartsOf(Finish::Canvas))
             TopCanvas(*p);
     }
@@ -368,7 +350,6 @@ private:
             EndCanvas(v, *p);
         const auto& st = Cabin.Stations;
         EndGlass(v, st[0].ZTop, st[0].HalfTop, st[1].ZTop, st[1].HalfTop);
-        FlareEnds(v);
         Nose();
         for (float side : {-1.0f, 1.0f})
             HeadLamp(side);
@@ -508,7 +489,6 @@ private:
         }
         for (const BodyPart* p : PartsOf(Finish::Canvas))
             EndCanvas(v, *p);
-        FlareEnds(v);
         if (Body.Nose == NoseStyle::BootLid)
             RearLouvres();
         const LampSet& l = Body.TailLamps;
