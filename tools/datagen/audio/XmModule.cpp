@@ -164,6 +164,10 @@ std::vector<uint8_t> EncodeXm(const XmModule& m) {
         Check(order < m.Patterns.size(), "order names a missing pattern");
     for (const XmPattern& p : m.Patterns)
         Check(p.Rows >= 1 && p.Rows <= 256 && p.Channels == m.Channels, "pattern shape");
+    for (const XmInstrument& in : m.Instruments)
+        Check(in.LoopStart >= 0 && in.LoopLength >= 0 &&
+                  static_cast<size_t>(in.LoopStart + in.LoopLength) <= in.Data.size(),
+              "sample loop outside the sample");
 
     ByteWriter out;
     WriteHeader(out, m);

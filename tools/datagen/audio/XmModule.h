@@ -73,7 +73,8 @@ struct XmModule {
 };
 
 // Throws std::invalid_argument for a module the format cannot hold (too many orders,
-// patterns or channels, rows outside 1..256, orders naming missing patterns).
+// patterns or channels, rows outside 1..256, orders naming missing patterns, sample loops
+// reaching past their sample).
 std::vector<uint8_t> EncodeXm(const XmModule& module);
 
 } // namespace datagen
