@@ -255,6 +255,23 @@ TEST_F(SpritePassesTest, ParticleEffects) {
     EXPECT_EQ(Engine->ParticleKind, 0);
 }
 
+TEST_F(SpritePassesTest, ParticlesShowAsSmallBrightQuads) {
+    Engine->SetParticleEffect(3, WhiteTexture);
+    for (int frame = 0; frame < 60; ++frame) {
+        Engine->BeginFrame();
+        Engine->DrawSprites3D();
+    }
+    std::vector<uint8_t> rgb(640 * 480 * 3);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int lit = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        lit += rgb[i] > 60 && rgb[i] == rgb[i + 2]; // white particles stay grey-white
+    }
+    // 60 particles a few pixels wide, some of them outside the view.
+    EXPECT_GT(lit, 60);
+    EXPECT_LT(lit, 60 * 200);
+}
+
 TEST_F(SpritePassesTest, EmptyPassesLeaveTheGLStateAsTheyFoundIt) {
     GLfloat projection[16], modelView[16], after[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
