@@ -90,7 +90,8 @@ void Panorama(PictureOutput& out) {
                       rng.Chance(0.5));
     scenery::BlockOfFlats(canvas, 560, GroundY - 40, 90, 120, rng);
     scenery::Church(canvas, 250, GroundY - 60, 1.1);
-    SpaQuarter(canvas, -20, 620, rng);
+    SpaQuarter(canvas, -20, 400, rng);
+    scenery::Colonnade(canvas, 418, GroundY, 214, 96);
     scenery::Factory(canvas, 760, GroundY, 1.25, rng);
     scenery::BlockOfFlats(canvas, 1330, GroundY, 110, 150, rng);
     scenery::BlockOfFlats(canvas, 1460, GroundY, 90, 120, rng);

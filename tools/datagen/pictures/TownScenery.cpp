@@ -210,6 +210,57 @@ void BlockOfFlats(Canvas& canvas, double x, double baseY, double w, double h, Ra
     }
 }
 
+void Colonnade(Canvas& canvas, double x, double baseY, double w, double h) {
+    cairo_t* cr = canvas.Context();
+    const Colour stone = palette::Cream;
+    const Colour copper = Colour::Rgb(96, 156, 122);
+    const double roofH = h * 0.28, beamH = h * 0.1, plinthH = h * 0.08;
+    const double hallTop = baseY - h + roofH;
+    // the shaded hall behind the columns
+    canvas.Rectangle(x, hallTop, w, h - roofH);
+    canvas.FillLinear(0, hallTop, 0, baseY,
+                      {{0, Colour::Rgb(90, 80, 70)}, {1, Colour::Rgb(150, 130, 110)}});
+    // copper roof and the cupola
+    canvas.Polygon({x - 6, hallTop, x + 10, baseY - h + roofH * 0.2, x + w - 10,
+                    baseY - h + roofH * 0.2, x + w + 6, hallTop});
+    canvas.FillLinear(0, baseY - h, 0, hallTop, {{0, copper.Lighter(0.2)}, {1, copper.Darker(0.2)}},
+                      true);
+    canvas.Stroke(Outline, 1.5);
+    const double cx = x + w / 2, cupolaBase = baseY - h + roofH * 0.2;
+    cairo_move_to(cr, cx - 18, cupolaBase);
+    cairo_curve_to(cr, cx - 18, cupolaBase - 26, cx + 18, cupolaBase - 26, cx + 18, cupolaBase);
+    cairo_close_path(cr);
+    canvas.FillLinear(cx - 18, 0, cx + 18, 0, {{0, copper.Lighter(0.25)}, {1, copper.Darker(0.3)}},
+                      true);
+    canvas.Stroke(Outline, 1.5);
+    cairo_move_to(cr, cx, cupolaBase - 20);
+    cairo_line_to(cr, cx, cupolaBase - 32);
+    canvas.Stroke(Colour::Rgb(212, 170, 60), 2);
+    // entablature, plinth and the columns with arches between them
+    canvas.Rectangle(x - 3, hallTop, w + 6, beamH);
+    canvas.FillAndOutline(stone, Outline, 1.5);
+    canvas.Rectangle(x - 3, baseY - plinthH, w + 6, plinthH);
+    canvas.FillAndOutline(stone.Darker(0.15), Outline, 1.5);
+    const int bays = std::max(3, static_cast<int>(w / 22));
+    const double bay = w / bays, columnW = std::max(3.0, bay * 0.16);
+    for (int i = 0; i <= bays; ++i) {
+        const double px = x + i * bay;
+        canvas.Rectangle(px - columnW / 2, hallTop + beamH, columnW, h - roofH - beamH - plinthH);
+        canvas.FillLinear(px - columnW / 2, 0, px + columnW / 2, 0,
+                          {{0, palette::White}, {1, stone.Darker(0.2)}}, true);
+        canvas.Stroke(Outline, 1);
+        if (i < bays) {
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, px + bay / 2, hallTop + beamH + bay * 0.45,
+                               bay / 2 - columnW / 2, 0, M_PI);
+            cairo_line_to(cr, px + columnW / 2, hallTop + beamH);
+            cairo_line_to(cr, px + bay - columnW / 2, hallTop + beamH);
+            cairo_close_path(cr);
+            canvas.FillAndOutline(stone.Darker(0.05), Outline, 1);
+        }
+    }
+}
+
 void Church(Canvas& canvas, double x, double baseY, double scale) {
     const double s = scale;
     const Colour wall = palette::Cream.Darker(0.05);

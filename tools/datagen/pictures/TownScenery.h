@@ -27,6 +27,9 @@ void SpaHouse(Canvas& canvas, double x, double baseY, double w, double h, const 
 // A plain block of flats with a flat roof and regular windows.
 void BlockOfFlats(Canvas& canvas, double x, double baseY, double w, double h, Random& rng,
                   Daylight light = Daylight::Day);
+// The spa colonnade: a long open hall of slender columns and arches under a copper roof with
+// a cupola in the middle.
+void Colonnade(Canvas& canvas, double x, double baseY, double w, double h);
 // The church with its onion-domed tower.
 void Church(Canvas& canvas, double x, double baseY, double scale);
 // The Velmirka liqueur factory: brick halls with saw-tooth roofs, the sign, the tall chimney
