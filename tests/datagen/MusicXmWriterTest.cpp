@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -62,23 +63,28 @@ TEST(XmWriter, WritesWhatLibopenmptReadsBack) {
 }
 
 TEST(XmWriter, RefusesModulesTheFormatCannotHold) {
-    const std::vector<std::function<void(datagen::XmModule&)>> breakages = {
+    using Breakage = std::function<void(datagen::XmModule&)>;
+    const Breakage breakages[] = {
+        // no orders, or more than the order table holds
         [](auto& m) { m.Orders.clear(); },
         [](auto& m) { m.Orders.assign(257, 0); },
-        [](auto& m) { m.Orders.push_back(2); }, // names a missing pattern
-        [](auto& m) { m.Channels = 3; },        // odd
-        [](auto& m) {
-            m.Patterns[1] = {300, 4};
-        }, // more rows than the format has
-        [](auto& m) {
-            m.Patterns[1] = {16, 6};
-        },                              // other channel count
-        [](auto& m) { m.Restart = 3; }, // past the song
+        // an order naming a pattern that does not exist
+        [](auto& m) { m.Orders.push_back(2); },
+        // an odd channel count
+        [](auto& m) { m.Channels = 3; },
+        // more rows than a pattern can have; a pattern with another channel count
+        [](auto& m) { m.Patterns[1] = datagen::XmPattern(300, 4); },
+        [](auto& m) { m.Patterns[1] = datagen::XmPattern(16, 6); },
+        // a restart position past the song
+        [](auto& m) { m.Restart = 3; },
+        // more envelope points than the header holds
         [](auto& m) {
             m.Instruments[0].Envelope.assign(13, {0, 64});
         },
+        // a loop ending past the sample data
+        [](auto& m) { m.Instruments[0].LoopStart = 1; },
     };
-    for (size_t i = 0; i < breakages.size(); ++i) {
+    for (size_t i = 0; i < std::size(breakages); ++i) {
         datagen::XmModule m = SmallModule();
         breakages[i](m);
         EXPECT_THROW(datagen::EncodeXm(m), std::invalid_argument) << "breakage " << i;
