@@ -168,10 +168,12 @@ void EmitLoft(Surfacer& out, Finish finish, const std::vector<Section>& loft, fl
 
 // The dark floor pan between the wheels, from the sill down to the bottom of the model. The
 // bodies ride low on their big wheels, so this is what defines the bottom of the model; it is
-// kept narrow and between the axles, where it reads as the shadowed underside of the car.
+// kept small and between the axles, where it reads as the shadowed underside of the car (the
+// game's camera looks down on the cars, so it is hardly ever seen).
 std::vector<Section> Underbody(const WheelPlacement& w, float sillZ) {
-    const float half = w.InnerY - 0.02f;
-    const float x0 = w.FrontX + w.Radius, x1 = w.RearX - w.Radius;
+    const float half = 0.6f * w.InnerY;
+    const float gap = w.RearX - w.FrontX - 2 * w.Radius;
+    const float x0 = w.FrontX + w.Radius + 0.2f * gap, x1 = w.RearX - w.Radius - 0.2f * gap;
     const float top = sillZ + 0.02f;
     return {{x0, 0, top, half, half}, {x1, 0, top, half, half}};
 }

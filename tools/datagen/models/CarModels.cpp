@@ -1,9 +1,9 @@
 #include "models/CarModels.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/BmpWriter.h"
-#include "common/Canvas.h"
 #include "models/CarAtlas.h"
 #include "models/CarBodyMesh.h"
 #include "models/CarConfig.h"
@@ -26,26 +26,17 @@ PictureRecord PreviewPicture(const CarBody& body, const CarAssets& car) {
     ModelPreview preview;
     preview.AddTexture(car.Texture, {CarAtlas::Size, CarAtlas::Size, car.Atlas});
     AddCarToPreview(preview, car, body);
-    constexpr int Cell = 256;
-    Canvas sheet(3 * Cell, Cell);
-    const PreviewView views[3] = {{35, 25}, {180, 0}, {0, 89}};
-    for (int i = 0; i < 3; ++i) {
+    constexpr int Cell = 256, Views = 3;
+    const PreviewView views[Views] = {{35, 25}, {180, 0}, {0, 89}};
+    PictureRecord picture{body.ModelFile, Views * Cell, Cell,
+                          std::vector<uint8_t>(Views * Cell * Cell * 4)};
+    for (int i = 0; i < Views; ++i) {
         const auto rgba = preview.Render(views[i], Cell, Cell, {200, 206, 196});
-        Canvas cell(Cell, Cell);
-        cairo_surface_t* s = cell.Surface();
-        cairo_surface_flush(s);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
         for (int y = 0; y < Cell; ++y)
-            for (int x = 0; x < Cell; ++x) {
-                const uint8_t* p = &rgba[(static_cast<size_t>(y) * Cell + x) * 4];
-                reinterpret_cast<uint32_t*>(data + y * stride)[x] =
-                    0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-            }
-        cairo_surface_mark_dirty(s);
-        sheet.Draw(cell, i * Cell, 0, Cell, Cell);
+            std::copy_n(&rgba[static_cast<size_t>(y) * Cell * 4], Cell * 4,
+                        &picture.Rgba[(static_cast<size_t>(y) * Views * Cell + i * Cell) * 4]);
     }
-    return {body.ModelFile, 3 * Cell, Cell, sheet.Rgba()};
+    return picture;
 }
 
 } // namespace
