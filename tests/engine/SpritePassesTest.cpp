@@ -436,9 +436,18 @@ TEST_F(SpritePassesTest, LoadedModelIsCentredScaledAndDrawnInItsColours) {
     EXPECT_LT(middle[1], 40);
     EXPECT_LT(middle[2], 40);
     const auto box = LitBox();
-    const auto end = ScreenOf(MakeVector(257.5f, 256, 0)); // the scaled square's +x edge
-    EXPECT_TRUE(std::abs(box[1] - end[1]) < 3 || std::abs(box[3] - end[1]) < 3 ||
-                std::abs(box[0] - end[0]) < 3 || std::abs(box[2] - end[0]) < 3);
+    // The drawn square covers the screen box of its scaled corners (256 +- 1.5, 256 +- 0.5).
+    std::array<float, 4> expected{640, 480, 0, 0};
+    for (float dx : {-1.5f, 1.5f}) {
+        for (float dy : {-0.5f, 0.5f}) {
+            const auto corner = ScreenOf(MakeVector(256 + dx, 256 + dy, 0));
+            expected = {std::min(expected[0], corner[0]), std::min(expected[1], corner[1]),
+                        std::max(expected[2], corner[0]), std::max(expected[3], corner[1])};
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(box[i], expected[i], 2) << "box side " << i;
+    }
 
     Engine->BeginFrame();
     mesh.Visible = false;
