@@ -308,6 +308,8 @@ void TGameEngine::ShowResponsibleScreen() {
 
 void TGameEngine::ShowLoader(bool on) {
     if (!on) {
+        if (!LoaderSprite)
+            return; // the loader was never shown
         RemoveSprite(LoaderSprite.get());
         DeleteTexture(LoaderSprite->Texture);
         return;
