@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -79,20 +80,27 @@ protected:
         return seen;
     }
 
-    // Loudness (RMS) of the music between two moments after a jump to `order`.
-    double Loudness(int order, double from, double to) {
+    // The first `seconds` of music after a jump to `order`, mono at 8 kHz.
+    std::vector<float> Render(int order, double seconds) {
         openmpt_module_set_repeat_count(Mod.get(), -1);
         openmpt_module_set_position_order_row(Mod.get(), order, 0);
-        constexpr int rate = 8000;
-        std::vector<float> sound(static_cast<size_t>(to * rate));
-        sound.resize(openmpt_module_read_float_mono(Mod.get(), rate, sound.size(), sound.data()));
+        std::vector<float> sound(static_cast<size_t>(seconds * RenderRate));
+        sound.resize(
+            openmpt_module_read_float_mono(Mod.get(), RenderRate, sound.size(), sound.data()));
+        return sound;
+    }
+
+    // Loudness (RMS) of the music between two moments after a jump to `order`.
+    double Loudness(int order, double from, double to) {
+        const std::vector<float> sound = Render(order, to);
         double sum = 0;
         size_t count = 0;
-        for (size_t i = static_cast<size_t>(from * rate); i < sound.size(); ++i, ++count)
+        for (size_t i = static_cast<size_t>(from * RenderRate); i < sound.size(); ++i, ++count)
             sum += sound[i] * sound[i];
         return count ? std::sqrt(sum / count) : 0.0;
     }
 
+    static constexpr int RenderRate = 8000;
     Module Mod;
     int Orders = 0;
 };
@@ -144,6 +152,16 @@ TEST_F(MusicModule, NoTuneLeavesItsSectionInThreeMinutes) {
             EXPECT_GE(order, target.First) << target.Use << " at " << target.First;
             EXPECT_LE(order, LastOrderOf(target)) << target.Use << " at " << target.First;
         }
+    }
+}
+
+TEST_F(MusicModule, NoTuneComesNearFullScale) {
+    for (const JumpTarget& target : GameJumpTargets) {
+        float peak = 0;
+        for (float v : Render(target.First, 90.0))
+            peak = std::max(peak, std::abs(v));
+        EXPECT_LT(peak, 0.7f) << target.Use << " at " << target.First; // 3 dB of headroom
+        EXPECT_GT(peak, 0.05f) << target.Use << " at " << target.First << " is nearly silent";
     }
 }
 
