@@ -20,8 +20,10 @@ namespace {
 // southbound lane, and drive to their hide-out at the Mill car park.
 constexpr int MafiaMission = 18, MafiaLaneOffset = -1, MafiaStartBehind = 6;
 // Mission 26: the director starts beside the player's car on Customs Road (the eastbound lane
-// south of it) and races to the park gate, the mission's target.
+// south of it) and races to the park gate, the mission's target, keeping off the player's lane
+// until he is past the nose of the player's car.
 constexpr int DirectorMission = 26, DirectorLaneOffset = -1;
+constexpr int PlayerCarReach = 4; // the player's car and the road just ahead of its nose
 
 void WriteCurves(GeneratorContext& context, const TCityGround& ground) {
     const kestrany::TMissionTarget& factory = kestrany::MissionTarget(MafiaMission, 0);
@@ -31,9 +33,11 @@ void WriteCurves(GeneratorContext& context, const TCityGround& ground) {
                              int(hideout.X0), int(hideout.Y0 + hideout.Y1) / 2));
     const kestrany::TMissionSetup race = *kestrany::MissionSetupOf(DirectorMission);
     const kestrany::TMissionTarget& park = kestrany::MissionTarget(DirectorMission, 0);
-    WriteCurveFile(
-        context.File("city/director.cur"),
-        PlanRoute(ground, int(race.StartX), int(race.StartY) + DirectorLaneOffset, park.X, park.Y));
+    WriteCurveFile(context.File("city/director.cur"),
+                   PlanRoute(ground, int(race.StartX), int(race.StartY) + DirectorLaneOffset,
+                             park.X, park.Y,
+                             {int(race.StartX) - PlayerCarReach, int(race.StartX) + 1,
+                              int(race.StartY), int(race.StartY)}));
 }
 
 void GenerateCity(GeneratorContext& context) {

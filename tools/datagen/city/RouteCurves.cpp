@@ -39,8 +39,8 @@ int StepCost(const TGroundCell& cell, int dx, int dy) {
 
 } // namespace
 
-std::vector<TRouteKnot> PlanRoute(const TCityGround& ground, int fromX, int fromY, int toX,
-                                  int toY) {
+std::vector<TRouteKnot> PlanRoute(const TCityGround& ground, int fromX, int fromY, int toX, int toY,
+                                  const TCellRect& keepOut) {
     constexpr int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     std::vector<int> cost(size_t(N) * N, INT32_MAX), previous(size_t(N) * N, -1);
     using TEntry = std::pair<int, int>; // cost, cell index
@@ -58,7 +58,8 @@ std::vector<TRouteKnot> PlanRoute(const TCityGround& ground, int fromX, int from
         const int x = index / N, y = index % N;
         for (const auto& step : Steps) {
             const int nx = x + step[0], ny = y + step[1];
-            if (!TCityGround::Inside(nx, ny) || !ground.IsDrivable(nx, ny))
+            if (!TCityGround::Inside(nx, ny) || !ground.IsDrivable(nx, ny) ||
+                keepOut.Contains(nx, ny))
                 continue;
             const int next = nx * N + ny, total = c + StepCost(ground.At(nx, ny), step[0], step[1]);
             if (total < cost[size_t(next)]) {

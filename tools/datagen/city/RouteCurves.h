@@ -17,9 +17,10 @@ struct TRouteKnot {
     int32_t I, J, T; // cell-map indices [I][J] and curve parameter
 };
 
-// The path from cell (fromX, fromY) to (toX, toY); throws std::logic_error when none exists.
-std::vector<TRouteKnot> PlanRoute(const TCityGround& ground, int fromX, int fromY, int toX,
-                                  int toY);
+// The path from cell (fromX, fromY) to (toX, toY) around the `keepOut` cells (where a car
+// stands); throws std::logic_error when none exists.
+std::vector<TRouteKnot> PlanRoute(const TCityGround& ground, int fromX, int fromY, int toX, int toY,
+                                  const TCellRect& keepOut = {-1, -1, -1, -1});
 
 void WriteCurveFile(const std::filesystem::path& file, const std::vector<TRouteKnot>& knots);
 
