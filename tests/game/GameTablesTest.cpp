@@ -1,8 +1,8 @@
 // The character and car tables against what the rest of the game relies on: every face has a
 // picture in the generated data, the texts survive the conversion the fonts need, and the
 // tables refuse indices outside them.
-#include "engine/TextEncoding.h"
 #include "game/GameTables.h"
+#include "engine/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -20,9 +20,9 @@ void StepFrames(TSprite& sprite, int frames) {
 // The panorama with a menu the test controls: `Screen` is what the menu shows, `Opened` what
 // the sprite asked for.
 struct TitleFixture {
-    int              Screen = 0;
+    int Screen = 0;
     std::vector<int> Opened;
-    TIntroSprite     Intro{7, [this] { return Screen; }, [this](int s) { Opened.push_back(s); }};
+    TIntroSprite Intro{7, [this] { return Screen; }, [this](int s) { Opened.push_back(s); }};
 };
 
 TEST(IntroSpriteTest, StartsAsTheWidePictureBelowTheTopEdge) {
@@ -52,7 +52,7 @@ TEST(IntroSpriteTest, PansLeftAfterFrame150AndStopsAtMinus640) {
 
 TEST(IntroSpriteTest, OpensTheMainMenuOnceAtFrame500UnlessMainMenuOrOptionsShow) {
     struct Case {
-        int              Screen;
+        int Screen;
         std::vector<int> Opened;
     };
     for (const Case& c : {Case{0, {1}}, Case{1, {}}, Case{2, {}}, Case{12, {1}}}) {
