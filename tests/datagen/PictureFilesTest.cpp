@@ -200,24 +200,30 @@ TEST(PictureFiles, LoaderHasADarkGrooveWhereTheProgressBarIsDrawn) {
 }
 
 TEST(PictureFiles, StoryPagesAreDarkWhereTheWhiteStoryTextIsPrinted) {
-    // the text runs from (90, 58) downwards, 480 pixels wide
+    // the text runs from (90, 58) downwards, 480 pixels wide: no light patch may lie under it
     for (const char* file : {"bitmaps/intro1.bmp", "bitmaps/intro2.bmp", "bitmaps/intro3.bmp",
                              "bitmaps/intro4.bmp", "bitmaps/outro1.bmp", "bitmaps/outro2.bmp"}) {
         SCOPED_TRACE(file);
         const auto page = LoadGenerated(file);
-        double sum = 0;
-        int count = 0;
+        int light = 0, count = 0;
         for (int y = 0; y < 72; y += 2)
             for (int x = 90; x < 570; x += 2) {
-                sum += LumaAt(page, x, FileRowOfScreenY(y));
+                light += LumaAt(page, x, FileRowOfScreenY(y)) > 110;
                 ++count;
             }
-        EXPECT_LT(sum / count, 70);
-        // while the picture above is lighter: the band is a shade, not the page's own darkness
-        double above = 0;
-        for (int x = 0; x < 640; x += 4)
-            above += LumaAt(page, x, FileRowOfScreenY(300));
-        EXPECT_GT(above / 160, sum / count + 15);
+        EXPECT_LT(light, count / 50);
+        // while the rest of the screen is a picture, not an empty page
+        double sum = 0, squares = 0;
+        int samples = 0;
+        for (int y = 100; y < 480; y += 4)
+            for (int x = 0; x < 640; x += 4) {
+                const double luma = LumaAt(page, x, FileRowOfScreenY(y));
+                sum += luma;
+                squares += luma * luma;
+                ++samples;
+            }
+        const double mean = sum / samples;
+        EXPECT_GT(std::sqrt(squares / samples - mean * mean), 20);
     }
 }
 
@@ -229,8 +235,10 @@ TEST(PictureFiles, MenuMarkersAreSixDifferentPictures) {
 }
 
 TEST(PictureFiles, TwoRunsWriteIdenticalBytes) {
-    const auto first = std::filesystem::path(KESTRANY_TEST_OUTPUT) / "pictures-run-a";
-    const auto second = std::filesystem::path(KESTRANY_TEST_OUTPUT) / "pictures-run-b";
+    const picturetest::ScratchFolder firstFolder("pictures-run-a");
+    const picturetest::ScratchFolder secondFolder("pictures-run-b");
+    const auto& first = firstFolder.Path;
+    const auto& second = secondFolder.Path;
     picturetest::RunModules(first, {"pictures", "fonts"});
     picturetest::RunModules(second, {"pictures", "fonts"});
     int files = 0;

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "common/Generator.h"
@@ -40,14 +42,26 @@ inline void RunModules(const std::filesystem::path& root, const std::vector<std:
     }
 }
 
-// The pictures and fonts of one run, generated once per test program.
+// A folder of this test process's own under the test output (ctest runs tests in parallel
+// processes), removed again when the process ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name)
+        : Path(std::filesystem::path(KESTRANY_TEST_OUTPUT) /
+               (name + "-" + std::to_string(getpid()))) {}
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    const std::filesystem::path Path;
+};
+
+// The pictures and fonts of one run, generated once per test process.
 inline const std::filesystem::path& GeneratedTree() {
-    static const std::filesystem::path root = [] {
-        const auto path = std::filesystem::path(KESTRANY_TEST_OUTPUT) / "pictures-fonts";
-        RunModules(path, {"pictures", "fonts"});
-        return path;
-    }();
-    return root;
+    static const ScratchFolder folder("pictures-fonts");
+    static const bool generated = (RunModules(folder.Path, {"pictures", "fonts"}), true);
+    (void)generated;
+    return folder.Path;
 }
 
 // A generated bitmap parsed by the game's loader; fails the test when it does not parse.
