@@ -13,6 +13,7 @@
 
 #include "engine/FileReading.h"
 #include "game/GameTables.h"
+#include "models/CarConfig.h"
 
 namespace {
 
@@ -177,6 +178,49 @@ TEST(CarConfig, TopSpeedsRankLikeTheCarTablesSpeedRatings) {
                 EXPECT_GT(Record(PlayerCars[a]).MaxSpeed(), Record(PlayerCars[b]).MaxSpeed())
                     << PlayerCars[a] << " against " << PlayerCars[b];
             }
+}
+
+// The encoder itself, with a row whose every value is different: each lands at its offset.
+TEST(CarConfig, EncoderPutsEveryFieldAtItsOffset) {
+    const datagen::CarSpec spec{"cars/test", 301,   0.31f, 0.29f, 0.17f, 0.13f, 111,
+                                77,          4,     1.7f,  0.5f,  0.2f,  2.9f,  0.47f,
+                                0.33f,       0.04f, 3,     1.5f,  12,    1.1f,  0.9f};
+    datagen::LampPoints lamps{};
+    lamps.Head = {datagen::Vec3{-0.5f, -0.1f, 0.01f}, datagen::Vec3{-0.5f, 0.1f, 0.02f}};
+    lamps.Tail = {datagen::Vec3{0.5f, -0.12f, 0.03f}, datagen::Vec3{0.5f, 0.12f, 0.04f}};
+    const auto bytes = datagen::EncodeCarConfig(spec, lamps);
+    ASSERT_EQ(bytes.size(), RecordSize);
+    auto f = [&](size_t at) {
+        float v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    auto i = [&](size_t at) {
+        int32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    const std::pair<size_t, float> floats[] = {
+        {0, 301},      {4, 0},       {8, 0.31f},  {12, 0.29f},  {16, 0.17f},       {20, 0.13f},
+        {24, 111},     {28, 77},     {36, 1.7f},  {40, 0.5f},   {44, 0.2f},        {48, 2.9f},
+        {52, 0},       {56, 0.47f},  {60, 0},     {64, 0.33f},  {68, 0.04f / 301}, {72, -0.5f},
+        {76, -0.1f},   {80, 0.01f},  {84, -0.5f}, {88, 0.1f},   {92, 0.02f},       {96, 0.5f},
+        {100, -0.12f}, {104, 0.03f}, {108, 0.5f}, {112, 0.12f}, {116, 0.04f},      {268, 1.5f},
+        {272, 12},     {276, 1.1f},  {280, 0.9f},
+    };
+    for (const auto& [at, value] : floats)
+        EXPECT_FLOAT_EQ(f(at), value) << "offset " << at;
+    EXPECT_EQ(i(32), 4);
+    EXPECT_EQ(i(120), 1);
+    // three gears used, three slots left empty so that no speed matches them
+    EXPECT_GT(f(124 + 2 * 24 + 4), spec.MaxSpeed);
+    for (size_t at = 124 + 3 * 24; at < 268; at += 4)
+        EXPECT_EQ(f(at), 0) << "offset " << at;
+    datagen::CarSpec silent = spec;
+    silent.Gears = 0;
+    EXPECT_EQ(datagen::EncodeCarConfig(silent, lamps)[120], 0);
+    silent.Gears = 7;
+    EXPECT_THROW(datagen::EncodeCarConfig(silent, lamps), std::invalid_argument);
 }
 
 } // namespace
