@@ -70,7 +70,7 @@ TCellPos BayCell(TFacade facade, TBay bay, int colour) {
 }
 
 UvRect CellUv(int col, int row, int widthCells, int heightPixels) {
-    const float inset = 0.5f / AtlasPixels;
+    const float inset = 3.0f / AtlasPixels; // keeps filtering and mipmaps off the neighbours
     const float u0 = float(col * Cell) / AtlasPixels,
                 u1 = float((col + widthCells) * Cell) / AtlasPixels;
     const float top = float(row * Cell) / AtlasPixels,

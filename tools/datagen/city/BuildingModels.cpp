@@ -118,12 +118,24 @@ void Walls(MeshBuilder& m, const TSpec& spec, float width, float depth, Random& 
     }
 }
 
-// A flat roof: a slab over the whole footprint, gravel on top.
+// A flat roof: a slab over the whole footprint, its gravel laid one unit square at a time so
+// it keeps the texel density of the walls.
 void FlatRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, float top) {
+    const float rim = top + 0.12f;
     const UvRect wall = BayUv(spec.Facade, TBay::Wall, spec.Colour);
     const UvRect gravel = SurfaceUv(TSurface::RoofGravel);
-    const UvRect sides[6] = {wall, wall, wall, wall, wall, gravel};
-    m.Box(V(0, 0, top), V(width, depth, top + 0.12f), sides, false);
+    m.Quad(V(0, 0, top), V(width, 0, top), V(width, 0, rim), V(0, 0, rim), wall);
+    m.Quad(V(width, 0, top), V(width, depth, top), V(width, depth, rim), V(width, 0, rim), wall);
+    m.Quad(V(width, depth, top), V(0, depth, top), V(0, depth, rim), V(width, depth, rim), wall);
+    m.Quad(V(0, depth, top), V(0, 0, top), V(0, 0, rim), V(0, depth, rim), wall);
+    const int columns = std::max(1, int(std::lround(width))),
+              rows = std::max(1, int(std::lround(depth)));
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const float x0 = width * i / columns, x1 = width * (i + 1) / columns;
+            const float y0 = depth * j / rows, y1 = depth * (j + 1) / rows;
+            m.Quad(V(x0, y0, rim), V(x1, y0, rim), V(x1, y1, rim), V(x0, y1, rim), gravel);
+        }
 }
 
 // A pitched roof with its ridge along the longer side, tiled one unit at a time; `place`
@@ -214,7 +226,8 @@ void Ellipsoid(MeshBuilder& m, Vec3 centre, Vec3 radius, UvRect uv) {
 
 void Lamp(MeshBuilder& m) {
     const UvRect metal = SurfaceUv(TSurface::Metal), glass = SurfaceUv(TSurface::LampGlass);
-    m.Box(V(-0.3f, -0.3f, 0), V(0.3f, 0.3f, 0.05f), metal);
+    // A low concrete pad: it also gives the lamp the whole cell as its footprint.
+    m.Box(V(-0.31f, -0.31f, 0), V(0.31f, 0.31f, 0.02f), SurfaceUv(TSurface::Stone));
     m.CylinderZ(V(0, 0, 0.05f), 0.045f, 1.33f, 8, metal, metal);
     m.Box(V(0, -0.03f, 1.36f), V(0.75f, 0.03f, 1.42f), metal);
     const UvRect head[6] = {metal, metal, metal, metal, glass, metal};
