@@ -215,20 +215,25 @@ TEST(ModelFiles, WheelsHaveTheConfiguredRadiusAndStayInsideTheBody) {
 }
 
 // The rim is on the model's -y face (the game turns the left wheels by -90 and the right ones by
-// +90 degrees about x, which puts that face outside on both sides): the hub stands out there.
+// +90 degrees about x, which puts that face outside on both sides): on that side the rim and
+// hub sit dished inside the tyre wall, while the inner +y side is closed flat up to the axle.
 TEST(ModelFiles, WheelRimIsOnTheMinusYFace) {
     for (const CarCase& car : Cars) {
-        const Extremes e = RawExtremes(std::string(car.Directory) + "/wheel.3ds");
-        float hubY = 1e9f;
-        const std::string file = (Data / car.Directory / "wheel.3ds").string();
+        SCOPED_TRACE(car.Directory);
+        const std::string relative = std::string(car.Directory) + "/wheel.3ds";
+        const Extremes e = RawExtremes(relative);
+        const float radius = (e.MaxX - e.MinX) / 2, width = e.MaxY - e.MinY;
+        const std::string file = (Data / relative).string();
         const auto parsed = kestrany::Parse3ds(kestrany::ReadFileBytes(file), file);
+        float nearAxisMinY = 1e9f, nearAxisMaxY = -1e9f;
         for (const auto& o : parsed.Model.Objects)
             for (const auto& v : o.Verts)
-                if (std::hypot(v.x, v.z) < 0.3f * (e.MaxX - e.MinX) / 2)
-                    hubY = std::min(hubY, v.y);
-        const float mid = (e.MinY + e.MaxY) / 2;
-        // the hub's outer face lies on the -y side of the tyre's middle
-        EXPECT_LT(hubY, mid - 0.1f * (e.MaxY - e.MinY)) << car.Directory;
+                if (std::hypot(v.x, v.z) < 0.5f * radius) {
+                    nearAxisMinY = std::min(nearAxisMinY, v.y);
+                    nearAxisMaxY = std::max(nearAxisMaxY, v.y);
+                }
+        EXPECT_GT(nearAxisMinY, e.MinY + 0.05f * width) << "rim dished into the -y side";
+        EXPECT_FLOAT_EQ(nearAxisMaxY, e.MaxY) << "inner side closed";
     }
 }
 
