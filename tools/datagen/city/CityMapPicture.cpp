@@ -17,7 +17,7 @@ struct TRgb {
 constexpr TRgb MapRoad{88, 90, 96};
 constexpr TRgb MapPavement{196, 192, 184};
 constexpr TRgb MapPlaza{214, 200, 170};
-constexpr TRgb MapLot{236, 224, 196};
+constexpr TRgb MapLot{214, 220, 176}; // gardens and yards behind the houses
 constexpr TRgb MapPark{118, 170, 84};
 constexpr TRgb MapPath{220, 206, 164};
 constexpr TRgb MapWater{70, 132, 190};
