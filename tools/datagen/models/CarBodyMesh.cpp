@@ -93,32 +93,41 @@ std::vector<Section> CutArches(const std::vector<Section>& loft, const WheelPlac
     return out;
 }
 
-// Texturing of one triangle: projected views for the painted finishes, swatches otherwise.
+// Texturing of the faces: projected views for the painted finishes, swatches otherwise.
 class Surfacer {
 public:
     Surfacer(const CarAtlas& atlas, MeshBuilder& mesh) : Atlas(atlas), Mesh(mesh) {}
 
-    void Triangle(Finish finish, bool underside, Vec3 a, Vec3 b, Vec3 c) {
-        const Vec3 n = Normal(a, b, c);
-        const float length = std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z);
-        if (length < 1e-9f)
-            return;
+    // A quad a-b-c-d: swatches stretch over the whole quad (planks and ribs run from a to b),
+    // the painted finishes take each triangle from the view its normal faces.
+    void Quad(Finish finish, bool underside, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
         if (underside || !Projected(finish)) {
             const Finish swatch = Projected(finish) ? Finish::Dark : finish;
             const UvRect r = CarAtlas::UvOf(CarAtlas::SwatchRect(swatch));
-            Mesh.Triangle(a, b, c, {r.U0, r.V0}, {r.U1, r.V0}, {r.U1, r.V1});
+            const Vec2 ta{r.U0, r.V0}, tb{r.U1, r.V0}, tc{r.U1, r.V1}, td{r.U0, r.V1};
+            Swatched(a, b, c, ta, tb, tc);
+            Swatched(a, c, d, ta, tc, td);
             return;
         }
-        const AtlasView view = ViewFacing(n);
-        Mesh.Triangle(a, b, c, Atlas.ToUv(view, a), Atlas.ToUv(view, b), Atlas.ToUv(view, c));
-    }
-
-    void Quad(Finish finish, bool underside, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-        Triangle(finish, underside, a, b, c);
-        Triangle(finish, underside, a, c, d);
+        Projected(a, b, c);
+        Projected(a, c, d);
     }
 
 private:
+    static bool Degenerate(Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 n = Normal(a, b, c);
+        return std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z) < 1e-9f;
+    }
+    void Swatched(Vec3 a, Vec3 b, Vec3 c, Vec2 ta, Vec2 tb, Vec2 tc) {
+        if (!Degenerate(a, b, c))
+            Mesh.Triangle(a, b, c, ta, tb, tc);
+    }
+    void Projected(Vec3 a, Vec3 b, Vec3 c) {
+        if (Degenerate(a, b, c))
+            return;
+        const AtlasView view = ViewFacing(Normal(a, b, c));
+        Mesh.Triangle(a, b, c, Atlas.ToUv(view, a), Atlas.ToUv(view, b), Atlas.ToUv(view, c));
+    }
     static bool Projected(Finish f) {
         return f == Finish::Paint || f == Finish::Glasshouse || f == Finish::Canvas;
     }
