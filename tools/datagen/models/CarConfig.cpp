@@ -76,7 +76,7 @@ std::vector<uint8_t> EncodeCarConfig(const CarSpec& spec, const LampPoints& lamp
     out.F32(0);
     out.F32(spec.SteerLimit);
     out.F32(0);
-    out.F32(spec.SuspensionErp);
+    out.F32(spec.SuspensionERP);
     out.F32(spec.SuspensionCfmMass / spec.Mass);
     for (const Vec3& p : lamps.Head) {
         out.F32(p.X);

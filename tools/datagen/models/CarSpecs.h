@@ -23,7 +23,7 @@ struct CarSpec {
     float ReverseThrottle;       // throttle magnitude while braking or reversing
     float MaxSpeed;              // units per second
     float SteerLimit;            // radians
-    float SuspensionErp;         //
+    float SuspensionERP;         //
     float SuspensionCfmMass;     // suspension CFM times Mass (the record stores CFM)
     int Gears;                   // engine-sound gears; 0: the car plays no engine sound
     float AIApproachTime;        // seconds to the target at the target speed

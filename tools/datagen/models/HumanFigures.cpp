@@ -272,16 +272,17 @@ std::vector<uint8_t> PaintFigureTexture(const FigureStyle& f) {
 }
 
 void WriteHumanFigures(GeneratorContext& context) {
-    for (size_t i = 0; i < Styles.size(); ++i) {
+    const auto& styles = FigureStyles();
+    for (size_t i = 0; i < styles.size(); ++i) {
         const std::string figure = "human" + std::to_string(i + 1);
         const std::string texture = figure + ".bmp";
-        const auto rgba = PaintFigureTexture(Styles[i]);
+        const auto rgba = PaintFigureTexture(styles[i]);
         WriteBmp(context.File("meshes/" + texture), FigureTextureSize, FigureTextureSize, rgba,
                  BmpLayout::Rgb24);
         if (context.Sheet)
             context.Sheet->push_back({texture, FigureTextureSize, FigureTextureSize, rgba});
         for (int frame = 0; frame < WalkFrames; ++frame) {
-            const Model3ds model = BuildFigureModel(Styles[i], frame, texture);
+            const Model3ds model = BuildFigureModel(styles[i], frame, texture);
             const std::string name = figure + static_cast<char>('a' + frame) + ".3ds";
             WriteModel3ds(context.File("meshes/" + name), model);
             if (context.Sheet) {
