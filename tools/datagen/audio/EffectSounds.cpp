@@ -205,6 +205,7 @@ Signal MetalCrash(Random& rng) {
     Scatter(s, rng, 16, 0.1, 0.9, 1500, 5500, 0.25);
     MixInto(s, Scrape(rng, 0.45, 900, 600), At(0.15), 0.3);
     FadeOut(s, 0.2);
+    SoftLimit(s, 3.0);
     Normalise(s, -13.0);
     return s;
 }
@@ -221,6 +222,7 @@ Signal GlassCrash(Random& rng) {
     Scatter(s, rng, 90, 0.02, 1.0, 2800, 9000, 0.35);
     Scatter(s, rng, 10, 0.05, 0.6, 700, 1800, 0.3); // heavier pieces of the frame
     FadeOut(s, 0.2);
+    SoftLimit(s, 3.0);
     Normalise(s, -14.0);
     return s;
 }
@@ -246,6 +248,7 @@ Signal HarshSplash(Random& rng) {
     for (double d : {0.22, 0.31, 0.47, 0.6})
         MixInto(s, Droplet(d + rng.Uniform(-0.03, 0.03)), 0, 0.25);
     FadeOut(s, 0.15);
+    SoftLimit(s, 3.0);
     Normalise(s, -13.0);
     return s;
 }

@@ -71,6 +71,14 @@ Signal Struck(const std::vector<Mode>& modes, double length, double rate) {
     return s;
 }
 
+void SoftLimit(Signal& s, double drive) {
+    const double peak = Peak(s);
+    if (peak <= 0)
+        return;
+    for (double& v : s)
+        v = std::tanh(drive * v / peak) / std::tanh(drive) * peak;
+}
+
 void Normalise(Signal& s, double targetRmsDb, double peakCeilingDb) {
     const double peak = Peak(s);
     if (peak <= 0)

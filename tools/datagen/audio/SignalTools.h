@@ -29,6 +29,10 @@ struct Mode {
 };
 Signal Struck(const std::vector<Mode>& modes, double length, double rate = EffectRate);
 
+// Rounds off the highest peaks (tanh saturation at `drive` times the signal's peak), so that
+// short, spiky impacts can be as loud as the steady sounds without clipping.
+void SoftLimit(Signal& s, double drive);
+
 // Scales to the target RMS loudness unless that would push the peak above the ceiling, in
 // which case the ceiling wins: every file lands at the same loudness and none can clip.
 void Normalise(Signal& s, double targetRmsDb, double peakCeilingDb = -1.5);
