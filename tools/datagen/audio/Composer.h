@@ -7,7 +7,8 @@
 // a bar is 16 rows. The arrangement string lists the parts of each order ("intro A A+B").
 //
 // Channels: 0 kick, 1 snare, 2 hats, 3 bass, 4-6 pad chord, 7 arpeggio, 8 melody,
-// 9 counter-line (its effect column carries the tempo and the loop jumps).
+// 9 counter-line. The notation writes no effects: channel 9's effect column carries the tempo
+// and the loop jumps, channel 8's the row a loop lands on.
 #pragma once
 
 #include <string>
@@ -68,9 +69,10 @@ struct Chord {
 int ParseNote(std::string_view token);     // "C#5" -> 62 (XM note, C-4 = 49); throws on bad input
 Chord ParseChord(std::string_view symbol); // "F#m7", "G/B", "Csus4"; throws on bad input
 
-// The patterns of a tune's arrangement, one per order token (tokens repeat; the caller
-// de-duplicates by token). Every pattern sets the tune's tempo on its first row.
+// The arrangement split into its order tokens (a token may repeat: the same pattern again).
 std::vector<std::string> ArrangementTokens(const TuneSpec& tune);
+// The pattern of one order token: its parts one after another, the tune's tempo on row 0.
+// Throws std::invalid_argument for a score that does not add up.
 XmPattern BuildPattern(const TuneSpec& tune, std::string_view token);
 
 } // namespace datagen
