@@ -17,6 +17,7 @@ constexpr int CityTextureLimit = 74; // texture numbers the city file may use
 constexpr int CompositeSizes[] = {16, 8, 4, 2};
 constexpr int LargestMixedSize = 4;  // bigger tiles only ever show one kind of ground
 constexpr int MinimumRecurrence = 8; // a pattern seen fewer times is not worth a texture
+constexpr int MaxTileSize = 16;
 
 enum class Mark { None, Dashed, Solid };
 
@@ -97,6 +98,10 @@ TGroundTiling::TGroundTiling(const TCityGround& ground, Random& rng) : Units(siz
     std::map<std::string, int> chosen;
     for (size_t k = 0; k < Composites.size(); ++k)
         chosen.emplace(Composites[k].Pattern, UnitCount + static_cast<int>(k));
+    for (size_t k = 0; k < Composites.size(); ++k)
+        if (IsUniformSymmetric(Composites[k].Pattern))
+            UniformTextures[{uint8_t(Composites[k].Pattern[0]) >> 2, Composites[k].Size}] =
+                UnitCount + static_cast<int>(k);
     LayTiles(chosen, rng);
 }
 
@@ -222,6 +227,29 @@ void TGroundTiling::ChooseComposites(Random& rng) {
                                                   std::to_string(Composites[k].Size) + ".bmp"});
 }
 
+// A square of `square` cells of one symmetric unit: the smallest uniform texture of that unit at
+// least as big (so the texels never get coarser than the unit's own), or its biggest one with
+// the square cut down to it. Texture -1 when the unit has no uniform texture.
+std::pair<int, int> TGroundTiling::UniformTextureFor(TGroundUnit unit, int square) const {
+    int fitting = -1, fittingSize = 0, biggest = -1, biggestSize = 0;
+    for (const auto& [key, texture] : UniformTextures) {
+        const int size = key.second;
+        if (key.first != int(unit))
+            continue;
+        if (size >= square && (fitting < 0 || size < fittingSize)) {
+            fitting = texture;
+            fittingSize = size;
+        }
+        if (size > biggestSize) {
+            biggest = texture;
+            biggestSize = size;
+        }
+    }
+    if (fitting >= 0)
+        return {square, fitting};
+    return {biggestSize, biggest};
+}
+
 // Covers the map: at each uncovered cell the biggest allowed pattern that fits, else a unit
 // tile. `allowed` maps canonical patterns to texture numbers; returns how often each was used.
 std::map<std::string, int> TGroundTiling::LayTiles(const std::map<std::string, int>& allowed,
@@ -244,30 +272,58 @@ std::map<std::string, int> TGroundTiling::LayTiles(const std::map<std::string, i
             for (int j = 0; j < size; ++j)
                 covered[size_t(x + i) * N + (y + j)] = 1;
     };
+    // The biggest free square of one symmetric kind of ground starting at (x, y).
+    auto uniformSquare = [&](int x, int y) {
+        const TUnitCell first = Units[size_t(x) * N + y];
+        if (!UnitInfo(first.Unit).Symmetric || !UnitInfo(first.Unit).Organic)
+            return 1;
+        int size = 1;
+        auto same = [&](int i, int j) {
+            return !covered[size_t(i) * N + j] && Units[size_t(i) * N + j].Unit == first.Unit;
+        };
+        for (; size < MaxTileSize && x + size < N && y + size < N; ++size) {
+            bool grows = true;
+            for (int k = 0; k <= size && grows; ++k)
+                grows = same(x + size, y + k) && same(x + k, y + size);
+            if (!grows)
+                break;
+        }
+        return size;
+    };
     for (int x = 0; x < N; ++x)
         for (int y = 0; y < N; ++y) {
             if (covered[size_t(x) * N + y])
                 continue;
-            bool placed = false;
+            int compositeSize = 0, compositeTexture = 0, compositeTurn = 0;
+            std::string compositePattern;
             for (int size : CompositeSizes) {
-                if (!blockFree(x, y, size))
+                if (compositeSize || !blockFree(x, y, size))
                     continue;
-                for (int r = 0; r < 4 && !placed; ++r) {
-                    const std::string pattern = Signature(x, y, size, r);
+                for (int r = 0; r < 4 && !compositeSize; ++r) {
+                    std::string pattern = Signature(x, y, size, r);
                     const auto found = allowed.find(pattern);
                     if (found == allowed.end())
                         continue;
-                    const int turn = IsUniformSymmetric(pattern) ? rng.Int(0, 3) : r;
-                    place(found->second, x, y, size, turn);
-                    ++uses[pattern];
-                    placed = true;
+                    compositeSize = size;
+                    compositeTexture = found->second;
+                    compositeTurn = IsUniformSymmetric(pattern) ? rng.Int(0, 3) : r;
+                    compositePattern = std::move(pattern);
                 }
-                if (placed)
-                    break;
             }
-            if (placed)
-                continue;
             const TUnitCell cell = Units[size_t(x) * N + y];
+            const int square = UniformTextures.empty() ? 1 : uniformSquare(x, y);
+            if (square > std::max(compositeSize, 1)) {
+                const auto [size, texture] = UniformTextureFor(cell.Unit, square);
+                if (texture >= 0 && size > compositeSize) {
+                    place(texture, x, y, size, rng.Int(0, 3));
+                    continue;
+                }
+            }
+            if (compositeSize) {
+                place(compositeTexture, x, y, compositeSize, compositeTurn);
+                ++uses[compositePattern];
+                continue;
+            }
             const int turn = UnitInfo(cell.Unit).Symmetric ? rng.Int(0, 3) : cell.Rotation;
             place(int(cell.Unit), x, y, 1, turn);
         }

@@ -56,9 +56,11 @@ private:
     std::map<std::string, int> RecurringPatterns() const;
     void ChooseComposites(Random& rng);
     std::map<std::string, int> LayTiles(const std::map<std::string, int>& allowed, Random& rng);
+    std::pair<int, int> UniformTextureFor(TGroundUnit unit, int square) const; // size, texture
 
     std::vector<TUnitCell> Units; // [x * 512 + y]
     std::vector<TComposite> Composites;
+    std::map<std::pair<int, int>, int> UniformTextures; // (unit, size) -> texture
     std::vector<TGroundTexture> TextureList;
     std::vector<TGroundTile> TileList;
 };

@@ -44,6 +44,7 @@ inline constexpr int UnitCount = static_cast<int>(TGroundUnit::Count);
 struct TUnitInfo {
     const char* Name;
     bool Symmetric; // looks the same turned any way: its tiles may be turned at random
+    bool Organic;   // no laid pattern (grass, asphalt, water): may be stretched a little
 };
 
 const TUnitInfo& UnitInfo(TGroundUnit unit);
