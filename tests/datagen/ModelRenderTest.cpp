@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FileReading.h"
@@ -167,6 +168,61 @@ TEST_F(ModelRenderTest, EveryWheelShowsItsHubOutwardsAndPicturesAreSaved) {
             }
         }
         WritePng(stem + "-top.png", Render(View::Top, car));
+    }
+}
+
+// All cars in a row, seen from ahead and above in perspective: the picture to judge the line-up
+// by. Each car must leave its mark in its own stretch of the picture.
+TEST_F(ModelRenderTest, LineUpOfAllCars) {
+    std::filesystem::create_directories(Output);
+    std::vector<Car> cars;
+    for (const CarFiles& files : Cars)
+        cars.push_back(LoadCar(files));
+    const float spacing = 0.68f;
+    const float middle = spacing * (cars.size() - 1) / 2;
+    Engine.BeginFrame();
+    glClearColor(0.78f, 0.8f, 0.76f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(40, 640.0 / 480.0, 0.5, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat light[4] = {0.3f, 0.6f, 1, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    // the cars stand along y, noses (-x) towards the viewer, the first on the left
+    gluLookAt(-6.4, -0.4, 3.0, 0, 0, 0.1, 0, 0, 1);
+    std::vector<std::array<double, 2>> centres;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        glPushMatrix();
+        glTranslatef(0, middle - spacing * i, 0);
+        glColor3f(1, 1, 1);
+        DrawCar(cars[i]);
+        GLdouble model[16], projection[16], wx, wy, wz;
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        gluProject(0, 0, cars[i].Body.SizeZ / 2, model, projection, viewport, &wx, &wy, &wz);
+        centres.push_back({wx - viewport[0], viewport[3] - 1 - (wy - viewport[1])});
+        glPopMatrix();
+    }
+    glFinish();
+    const TRgbImage picture = ReadBackBuffer(Engine.Window().Viewport());
+    WritePng((Output / "lineup.png").string(), picture);
+    for (size_t i = 0; i < centres.size(); ++i) {
+        int painted = 0;
+        const int cx = static_cast<int>(centres[i][0]), cy = static_cast<int>(centres[i][1]);
+        for (int y = cy - 6; y <= cy + 6; ++y)
+            for (int x = cx - 6; x <= cx + 6; ++x) {
+                ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.Width && y < picture.Height)
+                    << Cars[i].Body;
+                const uint8_t* px =
+                    &picture.Pixels[(static_cast<size_t>(y) * picture.Width + x) * 3];
+                painted +=
+                    std::abs(px[0] - 199) + std::abs(px[1] - 204) + std::abs(px[2] - 194) > 30;
+            }
+        EXPECT_GT(painted, 100) << Cars[i].Body << " is missing from the line-up";
     }
 }
 
