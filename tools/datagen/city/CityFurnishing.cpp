@@ -203,7 +203,7 @@ void TCityFurnishing::PlantTrees(Random& rng) {
     for (int x = 1; x < N - 1; ++x)
         for (int y = 1; y < N - 1; ++y) {
             const TLand land = Ground.At(x, y).Land;
-            const double chance = land == TLand::Park ? 0.12 : land == TLand::Lot ? 0.015 : 0.0;
+            const double chance = land == TLand::Park ? 0.12 : land == TLand::Lot ? 0.008 : 0.0;
             if (IsBuilt(x, y) || !rng.Chance(chance))
                 continue;
             const TModel tree = rng.Chance(0.3) ? TModel::Conifer : TModel::LeafyTree;

@@ -18,6 +18,9 @@ constexpr int CompositeSizes[] = {16, 8, 4, 2};
 constexpr int LargestMixedSize = 4;  // bigger tiles only ever show one kind of ground
 constexpr int MinimumRecurrence = 8; // a pattern seen fewer times is not worth a texture
 constexpr int MaxTileSize = 16;
+constexpr int SmallSquare = 4;
+constexpr TGroundUnit SmallSquareUnits[] = {TGroundUnit::Asphalt, TGroundUnit::Garden,
+                                            TGroundUnit::Lawn};
 
 enum class Mark { None, Dashed, Solid };
 
@@ -214,10 +217,18 @@ void TGroundTiling::ChooseComposites(Random& rng) {
     }
     std::sort(ranked.begin(), ranked.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Small squares of junction asphalt and garden are everywhere: they always get a texture.
+    for (TGroundUnit unit : SmallSquareUnits)
+        Composites.push_back({SmallSquare, std::string(size_t(SmallSquare * SmallSquare),
+                                                       static_cast<char>(Code(unit, 0)))});
     const size_t budget = size_t(CityTextureLimit - UnitCount);
-    for (size_t k = 0; k < ranked.size() && k < budget; ++k) {
+    for (size_t k = 0; k < ranked.size() && Composites.size() < budget; ++k) {
         const int size = static_cast<int>(std::lround(std::sqrt(double(ranked[k].second.size()))));
-        Composites.push_back({size, ranked[k].second});
+        const bool chosen =
+            std::any_of(Composites.begin(), Composites.end(),
+                        [&](const TComposite& c) { return c.Pattern == ranked[k].second; });
+        if (!chosen)
+            Composites.push_back({size, ranked[k].second});
     }
     for (int u = 0; u < UnitCount; ++u)
         TextureList.push_back({u, std::string("ground_") + UnitInfo(TGroundUnit(u)).Name + ".bmp"});
