@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ContactSheet.h"
 #include "engine/BmpLoader.h"
 #include "engine/Model3dsLoader.h"
 #include "game/MissionSetup.h"
@@ -341,6 +342,34 @@ TEST_F(CityValidator, TheMapPictureShowsTheSameTown) {
         }
     EXPECT_GT(water, 100);
     EXPECT_GT(road, 1000);
+
+    // A PNG of the map, north up, for a person to look at.
+    std::vector<uint8_t> rgba;
+    for (int row = map.Height - 1; row >= 0; --row)
+        for (int x = 0; x < map.Width; ++x) {
+            const size_t at = (size_t(row) * map.Width + x) * map.BytesPerPixel();
+            rgba.insert(rgba.end(), {map.Pixels[at], map.Pixels[at + 1], map.Pixels[at + 2], 255});
+        }
+    const std::filesystem::path png = std::filesystem::path(KESTRANY_TEST_OUTPUT) / "city_map.png";
+    std::filesystem::create_directories(png.parent_path());
+    datagen::WritePng(png, map.Width, map.Height, rgba);
+    std::cout << "city map picture: " << png.string() << "\n";
+}
+
+TEST(StationAreas, BordersAreInclusiveAndEveryPlaceLiesInItsArea) {
+    struct TCase {
+        float X, Y;
+        bool Petrol, Service;
+    };
+    const std::vector<TCase> cases{
+        {341, 141, true, false},      {344.5f, 141, false, false}, {339, 140, true, false},
+        {344, 143, true, false},      {257, 401, false, true},     {475, 462, false, true},
+        {475.01f, 462, false, false}, {0, 0, false, false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(InPetrolStation(c.X, c.Y), c.Petrol) << c.X << ", " << c.Y;
+        EXPECT_EQ(InServiceStation(c.X, c.Y), c.Service) << c.X << ", " << c.Y;
+    }
 }
 
 } // namespace
