@@ -119,7 +119,7 @@ bool TCityFurnishing::Fits(int x, int y, int width, int depth) const {
         return false;
     for (int i = x; i < x + width; ++i)
         for (int j = y; j < y + depth; ++j)
-            if (Ground.At(i, j).Land != TLand::Lot || IsBuilt(i, j))
+            if (Ground.At(i, j).Land != TLand::Lot || IsTaken(i, j))
                 return false;
     return true;
 }
@@ -182,7 +182,7 @@ void TCityFurnishing::PlaceNamedPlaces() {
 void TCityFurnishing::FillBlocks(Random& rng) {
     for (int x = 1; x < N - 1; ++x)
         for (int y = 1; y < N - 1; ++y) {
-            if (Ground.At(x, y).Land != TLand::Lot || IsBuilt(x, y))
+            if (Ground.At(x, y).Land != TLand::Lot || IsTaken(x, y))
                 continue;
             for (int turn = 0; turn < 4; ++turn) {
                 const TLand front = Ground.At(x + FrontStep[turn][0], y + FrontStep[turn][1]).Land;
@@ -204,7 +204,7 @@ void TCityFurnishing::PlantTrees(Random& rng) {
         for (int y = 1; y < N - 1; ++y) {
             const TLand land = Ground.At(x, y).Land;
             const double chance = land == TLand::Park ? 0.12 : land == TLand::Lot ? 0.008 : 0.0;
-            if (IsBuilt(x, y) || !rng.Chance(chance))
+            if (IsTaken(x, y) || !rng.Chance(chance))
                 continue;
             const TModel tree = rng.Chance(0.3) ? TModel::Conifer : TModel::LeafyTree;
             Occupied[size_t(x) * N + y] = 1;
@@ -231,7 +231,7 @@ void TCityFurnishing::PlaceLamps() {
         for (int x = 2; x < N - 2; ++x)
             for (int y = 2; y < N - 2; ++y) {
                 if ((x + y) % spacing != 0 || Ground.At(x, y).Land != TLand::Pavement ||
-                    IsBuilt(x, y))
+                    IsTaken(x, y))
                     continue;
                 for (int turn = 0; turn < 4; ++turn) {
                     const TGroundCell& road =

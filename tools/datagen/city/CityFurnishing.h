@@ -28,7 +28,7 @@ public:
 
     const std::vector<TPlacedModel>& Models() const { return Placed; }
     // A model (or a target square, kept clear) takes the cell.
-    bool IsBuilt(int x, int y) const { return Occupied[size_t(x) * TCityGround::Size + y] != 0; }
+    bool IsTaken(int x, int y) const { return Occupied[size_t(x) * TCityGround::Size + y] != 0; }
 
 private:
     void KeepTargetsClear();

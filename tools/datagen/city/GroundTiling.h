@@ -3,8 +3,9 @@
 // Each cell first gets a unit picture and a turn (GroundUnits.h). Squares of cells whose
 // pattern recurs often (a stretch of a two-lane street with its pavements, a field of meadow)
 // become one bigger tile with its own composed texture, so the ground needs far fewer tiles
-// than cells. Texture numbers stay within the city file's 74; tiles never overlap and cover all
-// 512 x 512 cells.
+// than cells; a square of grass, garden, asphalt or water of any size takes the nearest bigger
+// uniform texture (its texels only ever get finer). Texture numbers stay within the city file's
+// 74; tiles never overlap and cover all 512 x 512 cells.
 #pragma once
 
 #include <cstdint>
