@@ -8,14 +8,15 @@
 // Surface classes of this city (the game tests the bits in the order 0x01 .. 0x80 and the
 // first one set decides the speed factor, so a cell carries at most the bits listed):
 //
-//   bits        cells                                         speed factor
-//   0x01        park lawn, gardens, flower beds               0.5
-//   0x02        water (river, harbour basin, canal)           0.2
-//   0x04        cobbles of the old spa centre squares         0.9   (| 0x10 | 0x40)
-//   0x10        pavements, kerbs, paths (pedestrians walk)    0.9
-//   0x10|0x40   squares, quays, park gate (walkable, drivable) 0.9
-//   0x20        meadows, hills, railway ballast, building lots 0.7
-//   0x40        carriageways, bridges, forecourts, yards      1.0
+//   bits        cells                                            speed factor
+//   0x01        park lawns and flower beds                       0.5
+//   0x01|0x10   gravel paths through the parks (people walk)     0.5
+//   0x02        water (river, harbour basin, canal)              0.2
+//   0x04|0x50   cobbled squares of the old spa centre            0.9
+//   0x10        pavements beside every carriageway               0.9
+//   0x10|0x40   squares, quays, forecourts, yards, car parks     0.9
+//   0x20        meadows, railway, the gardens behind the houses  0.7
+//   0x40        carriageways, junctions, bridges                 1.0
 //
 // Bit 0x10 is also the walk bit: pedestrians stand only on cells that carry it. Bits 8..15 are
 // the driving-direction marks of the traffic lanes; this city uses only the four straight ones.
