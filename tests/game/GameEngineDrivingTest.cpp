@@ -1,16 +1,15 @@
 // The driving keys end to end: the driver goes through gsStartGame into the city (hidden
-// window, under Xvfb) and is then fed scripted keys through its own main loop.
+// window, under Xvfb) and is then fed scripted keys through its own main loop. The settings and
+// the sound player come from this test program's global environment (GameLoadingTest.cpp).
 #include "engine/DataPath.h"
 #include "game/GameEngine.h"
 #include "launcher/PlayerData.h"
-#include "launcher/ProcessObjects.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -21,18 +20,12 @@ class GameEngineDrivingTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         SetDataRoot(KESTRANY_TEST_DATA);
-        std::filesystem::create_directories(KESTRANY_TEST_OUTPUT);
-        Process = std::make_unique<TProcessObjects>(true, std::string(KESTRANY_TEST_OUTPUT) +
-                                                              "/driving-test-settings.conf");
         Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
                                              TWindowOptions{true, true});
         Game->ChosenCarModel = 0; // the Mustang
         Game->SetGameState(gsStartGame);
     }
-    static void TearDownTestSuite() {
-        Game.reset();
-        Process.reset();
-    }
+    static void TearDownTestSuite() { Game.reset(); }
 
     // Runs the main loop for `frames` turns with the keys of each turn from `script`.
     static void Play(std::uint32_t frames,
@@ -55,11 +48,9 @@ protected:
         Game->BeforeTurn = nullptr;
     }
 
-    static std::unique_ptr<TProcessObjects> Process;
     static std::unique_ptr<TGameEngine> Game;
 };
 
-std::unique_ptr<TProcessObjects> GameEngineDrivingTest::Process;
 std::unique_ptr<TGameEngine> GameEngineDrivingTest::Game;
 
 TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {

@@ -1,5 +1,7 @@
 // The game driver in a hidden window (run under Xvfb): one driver for the suite, because the
 // title screen loads inside its constructor. Tests put it into the state they need directly.
+// The settings and the sound player come from this test program's global environment
+// (GameLoadingTest.cpp).
 #include "game/GameEngine.h"
 #include "engine/DataPath.h"
 #include "launcher/PlayerData.h"
