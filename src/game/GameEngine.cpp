@@ -254,6 +254,14 @@ void TGameEngine::HandleInGameKeys() {
             }
         }
     }
+    if (Keys.Pressed(Key::Enter)) { // both checks run, in this order
+        if (AtPetrolStation) {
+            ShowMenu(4);
+        }
+        if (AtService) {
+            ShowMenu(5);
+        }
+    }
     if (Keys.Pressed(Key::Esc)) {
         ShowMenu(1);
     }
