@@ -103,6 +103,12 @@ public:
                           ((frames / 60) % 2 ? CarInput::SteerLeft : CarInput::SteerRight));
             Upright(h);
         }
+        // and braking hard at full lock from top speed
+        Frames(800, CarInput::Accelerate);
+        for (frames = 0; frames < 200; ++frames) {
+            Frames(1, CarInput::Brake | CarInput::SteerLeft);
+            Upright(h);
+        }
         return h;
     }
 
