@@ -41,17 +41,15 @@ TCar::TCar(TCarHost& host, const TModel& chassis, const TModel& wheel, const TCa
     : TVehicle(host.Physics(), chassis, wheel, config), Host(host) {
     const unsigned lamp = Resources.GetTexture("lamp");
     Shadow = std::make_unique<TSprite3D>(lamp, TVector{}, 1.0f, 255);
-    AddBillboard(*Shadow);
+    Host.AddBillboard(*Shadow);
     Beam = std::make_unique<TLightsSprite>();
-    AddBillboard(*Beam);
+    Host.AddBillboard(*Beam);
     for (std::size_t i = 0; i < 2; ++i) {
         HeadLampSprites[i] = MakeGlow(0.4f);
         TailLampSprites[i] = MakeGlow(0.4f);
-        AddBillboard(*HeadLampSprites[i]);
-        AddBillboard(*TailLampSprites[i]);
+        Host.AddBillboard(*HeadLampSprites[i]);
+        Host.AddBillboard(*TailLampSprites[i]);
     }
-    Throttle = 0;
-    Steer = 0;
 }
 
 TCar::~TCar() {
@@ -230,7 +228,7 @@ void TCar::LeaveSkidMarks() {
     for (int wheel : RearWheels) {
         auto track = std::make_unique<TTrackSprite>(texture);
         track->SetPosition(WheelX[std::size_t(wheel)], WheelY[std::size_t(wheel)], 0);
-        AddBillboard(*track);
+        Host.AddBillboard(*track);
         Tracks.push_back(std::move(track));
     }
     PlaySkidSound();
