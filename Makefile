@@ -22,7 +22,7 @@ play: build
 	./$(BUILD)/kestrany $(ARGS)
 
 test: build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
 		ctest --output-on-failure -j 1 --timeout 600
 
 clean:

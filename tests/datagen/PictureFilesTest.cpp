@@ -19,6 +19,10 @@ using picturetest::AlphaAt;
 using picturetest::LoadGenerated;
 using picturetest::LumaAt;
 
+std::string PixelBytes(const kestrany::TBmpImage& image) {
+    return std::string(image.Pixels.begin(), image.Pixels.end());
+}
+
 bool PowerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
@@ -103,12 +107,12 @@ TEST(PictureFiles, EveryGamePictureLoadsAsATextureOfItsSize) {
 }
 
 TEST(PictureFiles, EveryCharacterHasItsFaceAndPlayersAlsoTheLaunchersFace) {
-    std::set<std::vector<uint8_t>> distinct;
+    std::set<std::string> distinct;
     for (int row = 0; row < kestrany::CharacterCount; ++row) {
         const std::string face(kestrany::CharacterTable.at(row).Face);
         SCOPED_TRACE(face);
         ExpectPicture({("bitmaps/" + face + ".bmp").c_str(), 128, 128, TBmpFormat::Rgba});
-        distinct.insert(LoadGenerated("bitmaps/" + face + ".bmp").Pixels);
+        distinct.insert(PixelBytes(LoadGenerated("bitmaps/" + face + ".bmp")));
         const bool player = row < kestrany::PlayerFaceCount;
         EXPECT_EQ(
             std::filesystem::exists(picturetest::GeneratedTree() / "resources" / (face + ".bmp")),
@@ -228,9 +232,9 @@ TEST(PictureFiles, StoryPagesAreDarkWhereTheWhiteStoryTextIsPrinted) {
 }
 
 TEST(PictureFiles, MenuMarkersAreSixDifferentPictures) {
-    std::set<std::vector<uint8_t>> distinct;
+    std::set<std::string> distinct;
     for (const char* name : {"enter", "confirm", "adjust", "left", "right", "none"})
-        distinct.insert(LoadGenerated(std::string("bitmaps/menu_") + name + ".bmp").Pixels);
+        distinct.insert(PixelBytes(LoadGenerated(std::string("bitmaps/menu_") + name + ".bmp")));
     EXPECT_EQ(distinct.size(), 6u);
 }
 
