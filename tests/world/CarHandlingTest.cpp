@@ -161,7 +161,7 @@ TEST_F(CarHandling, EveryCarDrivesBrakesReversesAndCornersOnItsWheels) {
         EXPECT_LT(h.TopSpeed, 3.6f * 1.1f) << name << ": beyond what the top view shows";
         EXPECT_GT(h.SecondsTo80, 0.3f) << name;
         EXPECT_LT(h.SecondsTo80, 4.0f) << name;
-        EXPECT_LT(h.BrakeLengths, 4.0f) << name;
+        EXPECT_LT(h.BrakeLengths, 3.0f) << name;
         EXPECT_GT(h.ReverseSpeed, 0.3f) << name;
         EXPECT_GT(h.TurnRadius, 0.8f) << name;
         EXPECT_LT(h.TurnRadius, 4.0f) << name;
