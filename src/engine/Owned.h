@@ -21,4 +21,10 @@ template <class T, class... Args> TOwned<T> MakeOwned(Args&&... args) {
     return TOwned<T>(new T(std::forward<Args>(args)...), [](T* object) { delete object; });
 }
 
+// A derived object held through its base class (which must have a virtual destructor), for
+// lists that own objects of several kinds.
+template <class Base, class T, class... Args> TOwned<Base> MakeOwnedAs(Args&&... args) {
+    return TOwned<Base>(new T(std::forward<Args>(args)...), [](Base* object) { delete object; });
+}
+
 } // namespace kestrany

@@ -225,6 +225,9 @@ void TGameEngine::HandleStateKeys() {
         if (Keys.Pressed(Key::Esc)) {
             ShowMenu(1);
         }
+        if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
+            SetGameState(gsStartGame);
+        }
         break;
     case gsInGame:
         HandleInGameKeys();

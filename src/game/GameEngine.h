@@ -99,8 +99,10 @@ public:
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
     TOwned<TGameCarHost> CarHost = NoOwned<TGameCarHost>();
-    std::vector<TOwned<TSprite3D>> StreetLamps; // the city's lamp lights, in the billboards
-    std::optional<int> ChosenCarModel;          // --car: the car a direct drive starts in
+    std::vector<TOwned<TSprite3D>> StreetLamps;  // the city's lamp lights, in the billboards
+    std::vector<TOwned<TMesh>> StationSymbols;   // turning symbols over petrol stations, services
+    std::vector<TOwned<TSprite3D>> StationDiscs; // their pulsing discs on the ground
+    std::optional<int> ChosenCarModel;           // --car: the car a direct drive starts in
     void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
     TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();

@@ -5,9 +5,11 @@
 #include "engine/Model.h"
 #include "engine/Resources.h"
 #include "engine/Sprite3D.h"
+#include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
 #include "game/MissionSetup.h"
+#include "game/SymbolMesh.h"
 #include "launcher/PlayerData.h"
 #include "world/CarModels.h"
 #include "world/CityFile.h"
@@ -39,10 +41,26 @@ TOwned<TCar> OwnedCar(std::unique_ptr<TCar> car) {
     return TOwned<TCar>(car.release(), [](TCar* owned) { delete owned; });
 }
 
-TOwned<TSprite3D> OwnedLamp(const TStreetLamp& lamp) {
-    return TOwned<TSprite3D>(new TLampSprite(lamp.X, lamp.Y, lamp.Z),
-                             [](TSprite3D* owned) { delete owned; });
-}
+struct TStationPlace {
+    TCheckpointKind Kind;
+    const char* Symbol; // registered mesh name
+    float X, Y;
+};
+
+// Every petrol station and service of the town; each lies inside its station area.
+constexpr TStationPlace StationPlaces[] = {
+    {TCheckpointKind::PetrolStation, "cube_benzinka", 341, 142},
+    {TCheckpointKind::PetrolStation, "cube_benzinka", 185, 305},
+    {TCheckpointKind::PetrolStation, "cube_benzinka", 93, 405},
+    {TCheckpointKind::PetrolStation, "cube_benzinka", 445, 407},
+    {TCheckpointKind::Service, "cube_service", 259, 403},
+    {TCheckpointKind::Service, "cube_service", 75, 395},
+    {TCheckpointKind::Service, "cube_service", 344, 463},
+    {TCheckpointKind::Service, "cube_service", 347, 346},
+    {TCheckpointKind::Service, "cube_service", 473, 461},
+    {TCheckpointKind::Service, "cube_service", 128, 129},
+};
+constexpr float StationSymbolHeight = 3.0f;
 
 } // namespace
 
@@ -54,6 +72,7 @@ void TGameEngine::LoadPlayWorld(TGameState from) {
     LoadBitmaps(gsStartGame);
     LoadMeshes();
     LoadCity();
+    PlaceServiceStations();
     ShowLoader(false);
 }
 
@@ -91,7 +110,8 @@ void TGameEngine::LoadCity() {
             case CityRecordKind::Building:
                 if (place.Id == StreetLampModel) {
                     const TStreetLamp lamp = StreetLampFor(place);
-                    StreetLamps.push_back(OwnedLamp(lamp));
+                    StreetLamps.push_back(
+                        MakeOwnedAs<TSprite3D, TLampSprite>(lamp.X, lamp.Y, lamp.Z));
                     AddSprite3D(StreetLamps.back().get());
                 }
                 PlaceBuilding(*MeshGrid, record, Resources.GetMesh(Numbered("building", place.Id)));
@@ -113,6 +133,18 @@ void TGameEngine::LoadCity() {
         throw EInOutError("City file " + path + " has no cell map record");
     }
     CellMap = city.CellMap().Words();
+}
+
+// The traffic engine takes its copy of the cell map here too, once traffic drives the town.
+void TGameEngine::PlaceServiceStations() {
+    for (const TStationPlace& place : StationPlaces) {
+        StationSymbols.push_back(MakeOwnedAs<TMesh, TSymbolMesh>(
+            Resources.GetMesh(place.Symbol), place.X, place.Y, StationSymbolHeight));
+        AddMesh(StationSymbols.back().get());
+        StationDiscs.push_back(
+            MakeOwnedAs<TSprite3D, TCheckpointSprite>(place.Kind, place.X, place.Y));
+        AddSprite3D(StationDiscs.back().get());
+    }
 }
 
 void TGameEngine::CreateCar(int model, float x, float y, float heading) {

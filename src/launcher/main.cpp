@@ -1,6 +1,6 @@
 // Program entry: reads the command line, finds the data, starts the game driver and runs it.
 // Until the launcher window exists the game starts at once, for the player named by --play
-// (default "Player"), with a new profile. Uncaught errors end the program with their message
+// (default "Player"), with that player's profile from the profile file (created if missing). Uncaught errors end the program with their message
 // on stderr and a non-zero exit status.
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
@@ -111,8 +111,8 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     TGameEngine game(WindowWidth, WindowHeight, ColorDepth, !line.Windowed, profile,
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
-    if (line.PlayNick) { // until the menu and the briefing exist, --play drives at once
-        game.ChosenCarModel = line.CarModel;
+    game.ChosenCarModel = line.CarModel;
+    if (line.Mission || line.CarModel) { // straight into the city, past the title
         game.SetGameState(gsStartGame);
     }
     game.Run();

@@ -2,7 +2,9 @@
 // window, under Xvfb) and is then fed scripted keys through its own main loop. The settings and
 // the sound player come from this test program's global environment (GameLoadingTest.cpp).
 #include "engine/DataPath.h"
+#include "game/CheckpointSprite.h"
 #include "game/GameEngine.h"
+#include "game/SymbolMesh.h"
 #include "launcher/PlayerData.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace kestrany {
 namespace {
@@ -90,6 +93,67 @@ TEST_F(GameEngineDrivingTest, CAndQTogglePerPressNotPerHeldFrame) {
     Play(3, {{1, {Key::C, Key::Q}}});
     EXPECT_EQ(Game->CameraMode, mode);
     EXPECT_EQ(Game->Car->Lights, lights);
+}
+
+TEST_F(GameEngineDrivingTest, StationsAreMarkedByTurningSymbolsAndTintedDiscs) {
+    ASSERT_EQ(Game->StationSymbols.size(), 10u);
+    ASSERT_EQ(Game->StationDiscs.size(), 10u);
+    struct Expected {
+        std::size_t Index;
+        float X, Y;
+        std::uint8_t R, G, B;
+    };
+    const Expected cases[] = {
+        {0, 341, 142, 255, 0, 100}, // the first petrol station
+        {3, 445, 407, 255, 0, 100}, // the last one
+        {4, 259, 403, 0, 220, 255}, // the first service
+        {9, 128, 129, 0, 220, 255}, // the last one
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const TMesh& symbol = *Game->StationSymbols[c.Index];
+        EXPECT_NE(dynamic_cast<const TSymbolMesh*>(&symbol), nullptr);
+        EXPECT_FLOAT_EQ(symbol.Position.x, c.X);
+        EXPECT_FLOAT_EQ(symbol.Position.y, c.Y);
+        EXPECT_FLOAT_EQ(symbol.Position.z, 3.0f);
+        const TSprite3D& disc = *Game->StationDiscs[c.Index];
+        EXPECT_FLOAT_EQ(disc.Position.x, c.X);
+        EXPECT_FLOAT_EQ(disc.Position.y, c.Y);
+        EXPECT_EQ(std::tuple(disc.R, disc.G, disc.B), std::tuple(c.R, c.G, c.B));
+    }
+
+    bool symbolListed = false;
+    Game->Meshes.ForEach(
+        [&](const TMesh* mesh) { symbolListed |= mesh == Game->StationSymbols[0].get(); });
+    EXPECT_TRUE(symbolListed);
+
+    const float angle = Game->StationSymbols[0]->Angle;
+    Play(10, {});
+    EXPECT_NEAR(Game->StationSymbols[0]->Angle - angle, 10.0f, 1.0f) << "one degree a frame";
+    for (const auto& disc : Game->StationDiscs) {
+        EXPECT_GE(disc->Width, 3.5f);
+        EXPECT_LE(disc->Width, 4.5f);
+    }
+}
+
+TEST_F(GameEngineDrivingTest, AReachedDiscFadesOutWithinNinetySixFrames) {
+    TCheckpointSprite disc(TCheckpointKind::Target, 10, 10);
+    EXPECT_EQ(std::tuple(disc.R, disc.G, disc.B), std::tuple(180, 255, 0));
+    disc.Animate();
+    disc.CheckState();
+    EXPECT_EQ(disc.Alpha, 192) << "an unreached disc keeps its alpha";
+    disc.Reached = true;
+    for (int frame = 0; frame < 95; ++frame) {
+        disc.Animate();
+        disc.CheckState();
+    }
+    EXPECT_EQ(disc.Alpha, 2);
+    EXPECT_TRUE(disc.Visible);
+    disc.CheckState();
+    EXPECT_EQ(disc.Alpha, 0);
+    EXPECT_FALSE(disc.Visible);
+    disc.CheckState();
+    EXPECT_EQ(disc.Alpha, 0) << "no wrap below zero";
 }
 
 } // namespace
