@@ -182,13 +182,13 @@ TEST(CarConfig, TopSpeedsRankLikeTheCarTablesSpeedRatings) {
 
 // The encoder itself, with a row whose every value is different: each lands at its offset.
 TEST(CarConfig, EncoderPutsEveryFieldAtItsOffset) {
-    const datagen::CarSpec spec{"cars/test", 301,   0.31f, 0.29f, 0.17f, 0.13f, 111,
+    const datagen::CarSpec car{"cars/test", 301,   0.31f, 0.29f, 0.17f, 0.13f, 111,
                                 77,          4,     1.7f,  0.5f,  0.2f,  2.9f,  0.47f,
                                 0.33f,       0.04f, 3,     1.5f,  12,    1.1f,  0.9f};
     datagen::LampPoints lamps{};
     lamps.Head = {datagen::Vec3{-0.5f, -0.1f, 0.01f}, datagen::Vec3{-0.5f, 0.1f, 0.02f}};
     lamps.Tail = {datagen::Vec3{0.5f, -0.12f, 0.03f}, datagen::Vec3{0.5f, 0.12f, 0.04f}};
-    const auto bytes = datagen::EncodeCarConfig(spec, lamps);
+    const auto bytes = datagen::EncodeCarConfig(car, lamps);
     ASSERT_EQ(bytes.size(), RecordSize);
     auto f = [&](size_t at) {
         float v;
@@ -213,10 +213,10 @@ TEST(CarConfig, EncoderPutsEveryFieldAtItsOffset) {
     EXPECT_EQ(i(32), 4);
     EXPECT_EQ(i(120), 1);
     // three gears used, three slots left empty so that no speed matches them
-    EXPECT_GT(f(124 + 2 * 24 + 4), spec.MaxSpeed);
+    EXPECT_GT(f(124 + 2 * 24 + 4), car.MaxSpeed);
     for (size_t at = 124 + 3 * 24; at < 268; at += 4)
         EXPECT_EQ(f(at), 0) << "offset " << at;
-    datagen::CarSpec silent = spec;
+    datagen::CarSpec silent = car;
     silent.Gears = 0;
     EXPECT_EQ(datagen::EncodeCarConfig(silent, lamps)[120], 0);
     silent.Gears = 7;

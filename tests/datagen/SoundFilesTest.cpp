@@ -14,8 +14,8 @@
 
 namespace datagen {
 // Names the car in failure messages instead of dumping the record's bytes.
-void PrintTo(const EngineSoundSpec& spec, std::ostream* out) {
-    *out << spec.Car;
+void PrintTo(const EngineSoundSpec& engine, std::ostream* out) {
+    *out << engine.Car;
 }
 } // namespace datagen
 
@@ -24,7 +24,7 @@ namespace {
 struct LoadedWav {
     bool Ok = false;
     std::string Error;
-    SDL_AudioSpec Spec{};
+    SDL_AudioSpec Format{};
     std::vector<double> Samples; // [-1, 1)
 };
 
@@ -33,12 +33,12 @@ LoadedWav LoadWithSdl(const std::string& relative) {
     const std::string path = std::string(KESTRANY_TEST_DATA) + "/" + relative;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav.Spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav.Format, &buffer, &length)) {
         wav.Error = SDL_GetError();
         return wav;
     }
     wav.Ok = true;
-    if (wav.Spec.format == AUDIO_S16LSB) {
+    if (wav.Format.format == AUDIO_S16LSB) {
         const auto* pcm = reinterpret_cast<const Sint16*>(buffer);
         for (Uint32 i = 0; i < length / 2; ++i)
             wav.Samples.push_back(pcm[i] / 32768.0);
@@ -95,9 +95,9 @@ class SampleFile : public testing::TestWithParam<const char*> {};
 TEST_P(SampleFile, LoadsAsMono16BitBelowFullScaleAtACommonLoudness) {
     const LoadedWav wav = LoadWithSdl(GetParam());
     ASSERT_TRUE(wav.Ok) << GetParam() << ": " << wav.Error;
-    EXPECT_EQ(wav.Spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(wav.Spec.channels, 1);
-    EXPECT_EQ(wav.Spec.freq, datagen::EngineNominalRate);
+    EXPECT_EQ(wav.Format.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.Format.channels, 1);
+    EXPECT_EQ(wav.Format.freq, datagen::EngineNominalRate);
     ASSERT_GT(wav.Samples.size(), 1000u) << "a sample this short cannot be heard";
     EXPECT_LT(PeakDb(wav.Samples), -1.0);
     // Loud enough to be heard next to the music, quiet enough not to drown it.
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(GameSamples, SampleFile, testing::ValuesIn(GameSampleFi
 class EngineLoop : public testing::TestWithParam<datagen::EngineSoundSpec> {};
 
 TEST_P(EngineLoop, HoldsWholeEngineCyclesAndJoinsWithoutAClick) {
-    const datagen::EngineSoundSpec& spec = GetParam();
-    const LoadedWav wav = LoadWithSdl("cars/" + std::string(spec.Car) + "/engine.wav");
+    const datagen::EngineSoundSpec& engine = GetParam();
+    const LoadedWav wav = LoadWithSdl("cars/" + std::string(engine.Car) + "/engine.wav");
     ASSERT_TRUE(wav.Ok) << wav.Error;
     const std::vector<double>& s = wav.Samples;
     ASSERT_EQ(s.size(),
-              static_cast<size_t>(spec.Cylinders) * spec.FiringPeriod * spec.CyclesInLoop);
+              static_cast<size_t>(engine.Cylinders) * engine.FiringPeriod * engine.CyclesInLoop);
 
     std::vector<double> steps, bends;
     for (size_t i = 1; i < s.size(); ++i)
@@ -130,15 +130,15 @@ TEST_P(EngineLoop, HoldsWholeEngineCyclesAndJoinsWithoutAClick) {
 }
 
 TEST_P(EngineLoop, RepeatsAtItsFiringPeriod) {
-    const datagen::EngineSoundSpec& spec = GetParam();
-    const LoadedWav wav = LoadWithSdl("cars/" + std::string(spec.Car) + "/engine.wav");
+    const datagen::EngineSoundSpec& engine = GetParam();
+    const LoadedWav wav = LoadWithSdl("cars/" + std::string(engine.Car) + "/engine.wav");
     ASSERT_TRUE(wav.Ok) << wav.Error;
     // A clear pitch at the firing frequency: the sound resembles itself one firing later far
     // more than half a firing later.
-    const double atPeriod = CircularCorrelation(wav.Samples, spec.FiringPeriod);
-    const double atHalf = CircularCorrelation(wav.Samples, spec.FiringPeriod / 2);
-    EXPECT_GT(atPeriod, 0.3) << spec.Car;
-    EXPECT_GT(atPeriod, atHalf + 0.3) << spec.Car;
+    const double atPeriod = CircularCorrelation(wav.Samples, engine.FiringPeriod);
+    const double atHalf = CircularCorrelation(wav.Samples, engine.FiringPeriod / 2);
+    EXPECT_GT(atPeriod, 0.3) << engine.Car;
+    EXPECT_GT(atPeriod, atHalf + 0.3) << engine.Car;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EngineLoop, testing::ValuesIn(datagen::EngineSoundSpecs),

@@ -25,33 +25,33 @@ struct BmpSpec {
 };
 
 // The bytes of a bitmap: headers, a 256-entry palette for 8 bits, the gap, the rows.
-inline std::vector<uint8_t> MakeBmp(const BmpSpec& spec) {
-    const int rowBytes = spec.Width * (spec.Bits / 8);
-    const int stride = spec.PadRows ? (rowBytes + 3) / 4 * 4 : rowBytes;
-    const int rows = spec.Height < 0 ? -spec.Height : spec.Height;
-    const int paletteBytes = spec.Bits == 8 ? 1024 : 0;
-    const int offset = 54 + paletteBytes + static_cast<int>(spec.Gap.size());
+inline std::vector<uint8_t> MakeBmp(const BmpSpec& bitmap) {
+    const int rowBytes = bitmap.Width * (bitmap.Bits / 8);
+    const int stride = bitmap.PadRows ? (rowBytes + 3) / 4 * 4 : rowBytes;
+    const int rows = bitmap.Height < 0 ? -bitmap.Height : bitmap.Height;
+    const int paletteBytes = bitmap.Bits == 8 ? 1024 : 0;
+    const int offset = 54 + paletteBytes + static_cast<int>(bitmap.Gap.size());
     datagen::ByteWriter out;
     out.U8('B'), out.U8('M');
     out.U32(static_cast<uint32_t>(offset + stride * rows));
     out.U32(0);
-    out.I32(spec.DataOffset < 0 ? offset : spec.DataOffset);
+    out.I32(bitmap.DataOffset < 0 ? offset : bitmap.DataOffset);
     out.U32(40);
-    out.I32(spec.Width);
-    out.I32(spec.Height);
+    out.I32(bitmap.Width);
+    out.I32(bitmap.Height);
     out.U16(1);
-    out.U16(spec.Bits);
-    out.U32(spec.Compression);
+    out.U16(bitmap.Bits);
+    out.U32(bitmap.Compression);
     out.U32(static_cast<uint32_t>(stride * rows));
     out.I32(2835), out.I32(2835), out.U32(0), out.U32(0);
     for (int i = 0; i < paletteBytes; ++i) {
         out.U8(static_cast<uint8_t>(i / 4));
     }
-    out.Raw(spec.Gap.data(), spec.Gap.size());
+    out.Raw(bitmap.Gap.data(), bitmap.Gap.size());
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < stride; ++i) {
             const size_t at = static_cast<size_t>(row * rowBytes + i);
-            out.U8(i < rowBytes && at < spec.Pixels.size() ? spec.Pixels[at] : 0);
+            out.U8(i < rowBytes && at < bitmap.Pixels.size() ? bitmap.Pixels[at] : 0);
         }
     }
     return out.Bytes;

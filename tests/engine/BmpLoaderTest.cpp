@@ -17,7 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 struct DecodeCase {
     const char* Name;
-    BmpSpec Spec;
+    BmpSpec Bitmap;
     TBmpFormat Format;
     Bytes Expected; // rows bottom first, tightly packed, RGB(A) order
 };
@@ -57,10 +57,10 @@ TEST(BmpLoaderTest, DecodesEachDepthIntoRowsOfRgbOrder) {
          {3, 2, 1}},
     };
     for (const DecodeCase& c : cases) {
-        const TBmpParseResult result = ParseBmp(MakeBmp(c.Spec));
+        const TBmpParseResult result = ParseBmp(MakeBmp(c.Bitmap));
         ASSERT_EQ(result.Status, TBmpParseStatus::Ok) << c.Name;
-        EXPECT_EQ(result.Image.Width, c.Spec.Width) << c.Name;
-        EXPECT_EQ(result.Image.Height, std::abs(c.Spec.Height)) << c.Name;
+        EXPECT_EQ(result.Image.Width, c.Bitmap.Width) << c.Name;
+        EXPECT_EQ(result.Image.Height, std::abs(c.Bitmap.Height)) << c.Name;
         EXPECT_EQ(result.Image.Format, c.Format) << c.Name;
         EXPECT_EQ(result.Image.Pixels, c.Expected) << c.Name;
     }

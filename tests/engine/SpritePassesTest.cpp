@@ -55,8 +55,8 @@ protected:
         Engine->SetParticleEffect(0, 0);
     }
 
-    static unsigned LoadBitmap(const std::string& name, const BmpSpec& spec) {
-        assettest::WriteBytes(Dir + name, MakeBmp(spec));
+    static unsigned LoadBitmap(const std::string& name, const BmpSpec& bitmap) {
+        assettest::WriteBytes(Dir + name, MakeBmp(bitmap));
         const int texture = loadBMP(Dir + name);
         EXPECT_GE(texture, 0) << name;
         return static_cast<unsigned>(texture);
@@ -295,10 +295,10 @@ TEST_F(SpritePassesTest, EmptyPassesLeaveTheGLStateAsTheyFoundIt) {
 }
 
 TEST_F(SpritePassesTest, BitmapUploadKeepsAlphaAndEachLoadIsANewTexture) {
-    const BmpSpec spec{
+    const BmpSpec bitmap{
         .Width = 2, .Height = 1, .Bits = 32, .Pixels = {10, 20, 30, 40, 50, 60, 70, 80}};
-    const unsigned first = LoadBitmap("two.bmp", spec);
-    const unsigned second = LoadBitmap("two.bmp", spec);
+    const unsigned first = LoadBitmap("two.bmp", bitmap);
+    const unsigned second = LoadBitmap("two.bmp", bitmap);
     EXPECT_NE(first, second);
     EXPECT_TRUE(glIsTexture(first) && glIsTexture(second));
     std::array<uint8_t, 8> rgba{};

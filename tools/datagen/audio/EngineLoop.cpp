@@ -56,33 +56,33 @@ template <class Shape> void AddWrapped(Signal& loop, double at, size_t length, S
         loop[static_cast<size_t>((((start + static_cast<long>(i)) % n) + n) % n)] += shape(i);
 }
 
-Signal FiringPulses(const EngineSoundSpec& spec, const EngineCharacter& c, Random& rng,
+Signal FiringPulses(const EngineSoundSpec& sound, const EngineCharacter& c, Random& rng,
                     Signal& knock) {
-    const size_t firings = static_cast<size_t>(spec.Cylinders) * spec.CyclesInLoop;
-    Signal pulses(firings * spec.FiringPeriod, 0.0);
+    const size_t firings = static_cast<size_t>(sound.Cylinders) * sound.CyclesInLoop;
+    Signal pulses(firings * sound.FiringPeriod, 0.0);
     knock.assign(pulses.size(), 0.0);
 
-    std::vector<double> cylinderStrength(spec.Cylinders);
+    std::vector<double> cylinderStrength(sound.Cylinders);
     for (double& s : cylinderStrength)
         s = 1.0 + c.Unevenness * rng.Uniform(-1.0, 1.0);
 
-    const size_t width = static_cast<size_t>(c.PulseWidth * spec.FiringPeriod);
-    const size_t breathLength = static_cast<size_t>(0.8 * spec.FiringPeriod);
+    const size_t width = static_cast<size_t>(c.PulseWidth * sound.FiringPeriod);
+    const size_t breathLength = static_cast<size_t>(0.8 * sound.FiringPeriod);
     const size_t knockLength = Frames(0.012);
     for (size_t k = 0; k < firings; ++k) {
         const double at =
-            (static_cast<double>(k) + c.Jitter * rng.Uniform(-1.0, 1.0)) * spec.FiringPeriod;
+            (static_cast<double>(k) + c.Jitter * rng.Uniform(-1.0, 1.0)) * sound.FiringPeriod;
         const double strength =
-            cylinderStrength[k % spec.Cylinders] * (1.0 + 0.08 * rng.Uniform(-1.0, 1.0));
+            cylinderStrength[k % sound.Cylinders] * (1.0 + 0.08 * rng.Uniform(-1.0, 1.0));
         AddWrapped(pulses, at, width, [&](size_t i) {
             return strength * std::sin(std::numbers::pi * static_cast<double>(i) / width);
         });
         AddWrapped(pulses, at, breathLength, [&](size_t i) {
             return c.Breath * strength * rng.Gaussian() *
-                   Decay(static_cast<double>(i), 0.25 * spec.FiringPeriod);
+                   Decay(static_cast<double>(i), 0.25 * sound.FiringPeriod);
         });
         if (c.Knock > 0)
-            AddWrapped(knock, at + 0.1 * spec.FiringPeriod, knockLength, [&](size_t i) {
+            AddWrapped(knock, at + 0.1 * sound.FiringPeriod, knockLength, [&](size_t i) {
                 return c.Knock * strength * rng.Gaussian() *
                        Decay(static_cast<double>(i), 0.0025 * EffectRate);
             });
@@ -92,11 +92,11 @@ Signal FiringPulses(const EngineSoundSpec& spec, const EngineCharacter& c, Rando
 
 } // namespace
 
-Signal SynthesizeEngineLoop(const EngineSoundSpec& spec, Random& rng) {
-    const EngineCharacter& c = CharacterOf(spec.Car);
+Signal SynthesizeEngineLoop(const EngineSoundSpec& sound, Random& rng) {
+    const EngineCharacter& c = CharacterOf(sound.Car);
     const double rate = EngineNominalRate;
     Signal knock;
-    const Signal pulses = FiringPulses(spec, c, rng, knock);
+    const Signal pulses = FiringPulses(sound, c, rng, knock);
 
     // Pulses without their average, so the filters do not carry a slow drift round the loop.
     double mean = 0;
@@ -120,7 +120,7 @@ Signal SynthesizeEngineLoop(const EngineSoundSpec& spec, Random& rng) {
     const Signal clatter = FilterCircular(knock, [&](double x) { return knockBand.Process(x); });
 
     // The hum is a whole number of periods long by construction: firings x period samples.
-    const double firingHz = rate / spec.FiringPeriod;
+    const double firingHz = rate / sound.FiringPeriod;
     Signal loop(exhaust.size());
     for (size_t i = 0; i < loop.size(); ++i) {
         const double t = static_cast<double>(i) / rate;

@@ -15,6 +15,6 @@ namespace datagen {
 
 // One engine loop at EngineNominalRate, normalised; its length is
 // Cylinders x FiringPeriod x CyclesInLoop samples.
-Signal SynthesizeEngineLoop(const EngineSoundSpec& spec, Random& rng);
+Signal SynthesizeEngineLoop(const EngineSoundSpec& sound, Random& rng);
 
 } // namespace datagen

@@ -34,7 +34,7 @@ struct TSpec {
 constexpr int NoSign = -1;
 
 // clang-format off
-const std::vector<TSpec>& Specs() {
+const std::vector<TSpec>& Styles() {
     using F = TFacade; using G = TGroundFloor; using R = TRoof; using S = TShape;
     static const std::vector<TSpec> table{
         {{TModel::SpaCream, "spa_cream.3ds", 3, 3}, S::Building, 3, Storey, F::Spa, 0, G::Door, R::Red, NoSign, false},
@@ -81,30 +81,30 @@ Vec3 V(float x, float y, float z) {
     return {x, y, z};
 }
 
-TBay GroundBay(const TSpec& spec, bool front, int bay, int bays) {
+TBay GroundBay(const TSpec& style, bool front, int bay, int bays) {
     const bool middle = bay == bays / 2 || (bays >= 8 && bay % 4 == 1);
     if (front && middle)
         return TBay::Door;
-    if (front && spec.Ground == TGroundFloor::Shops)
+    if (front && style.Ground == TGroundFloor::Shops)
         return TBay::Shop;
-    if (spec.Ground == TGroundFloor::Gate && front && bay % 3 == 0)
+    if (style.Ground == TGroundFloor::Gate && front && bay % 3 == 0)
         return TBay::Door;
     return TBay::Window;
 }
 
 // Facades: one quad per window bay and storey, walking the footprint counter-clockwise.
-void Walls(MeshBuilder& m, const TSpec& spec, float width, float depth, Random& rng) {
+void Walls(MeshBuilder& m, const TSpec& style, float width, float depth, Random& rng) {
     const float x0 = WallInset, x1 = width - WallInset, y0 = WallInset, y1 = depth - WallInset;
     const Vec3 corners[5] = {V(x0, y0, 0), V(x1, y0, 0), V(x1, y1, 0), V(x0, y1, 0), V(x0, y0, 0)};
     for (int side = 0; side < 4; ++side) {
         const Vec3 a = corners[side], b = corners[side + 1];
         const float length = std::hypot(b.X - a.X, b.Y - a.Y);
         const int bays = std::max(1, int(std::lround(length)));
-        for (int storey = 0; storey < spec.Storeys; ++storey) {
-            const float z0 = storey * spec.StoreyHeight, z1 = z0 + spec.StoreyHeight;
+        for (int storey = 0; storey < style.Storeys; ++storey) {
+            const float z0 = storey * style.StoreyHeight, z1 = z0 + style.StoreyHeight;
             for (int bay = 0; bay < bays; ++bay) {
                 const float t0 = float(bay) / bays, t1 = float(bay + 1) / bays;
-                TBay kind = storey == 0 ? GroundBay(spec, side == 0, bay, bays) : TBay::Window;
+                TBay kind = storey == 0 ? GroundBay(style, side == 0, bay, bays) : TBay::Window;
                 if (kind == TBay::Window && side % 2 == 1 && rng.Chance(0.3))
                     kind = TBay::Wall;
                 if (kind == TBay::Window && rng.Chance(0.25))
@@ -112,7 +112,7 @@ void Walls(MeshBuilder& m, const TSpec& spec, float width, float depth, Random& 
                 const float ax = a.X + (b.X - a.X) * t0, ay = a.Y + (b.Y - a.Y) * t0;
                 const float bx = a.X + (b.X - a.X) * t1, by = a.Y + (b.Y - a.Y) * t1;
                 m.Quad(V(ax, ay, z0), V(bx, by, z0), V(bx, by, z1), V(ax, ay, z1),
-                       BayUv(spec.Facade, kind, spec.Colour));
+                       BayUv(style.Facade, kind, style.Colour));
             }
         }
     }
@@ -120,9 +120,9 @@ void Walls(MeshBuilder& m, const TSpec& spec, float width, float depth, Random& 
 
 // A flat roof: a slab over the whole footprint, its gravel laid one unit square at a time so
 // it keeps the texel density of the walls.
-void FlatRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, float top) {
+void FlatRoof(MeshBuilder& m, const TSpec& style, float width, float depth, float top) {
     const float rim = top + 0.12f;
-    const UvRect wall = BayUv(spec.Facade, TBay::Wall, spec.Colour);
+    const UvRect wall = BayUv(style.Facade, TBay::Wall, style.Colour);
     const UvRect gravel = SurfaceUv(TSurface::RoofGravel);
     m.Quad(V(0, 0, top), V(width, 0, top), V(width, 0, rim), V(0, 0, rim), wall);
     m.Quad(V(width, 0, top), V(width, depth, top), V(width, depth, rim), V(width, 0, rim), wall);
@@ -140,7 +140,7 @@ void FlatRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, float
 
 // A pitched roof with its ridge along the longer side, tiled one unit at a time; `place`
 // turns roof coordinates (u along the ridge, v across, z) into model coordinates.
-void PitchedRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, float top) {
+void PitchedRoof(MeshBuilder& m, const TSpec& style, float width, float depth, float top) {
     const bool alongX = width >= depth;
     const float length = alongX ? width : depth, span = alongX ? depth : width;
     const float rise = std::min(1.4f, span * 0.38f);
@@ -148,7 +148,7 @@ void PitchedRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, fl
         return alongX ? V(u, v, top + z) : V(width - v, u, top + z);
     };
     const UvRect tiles =
-        SurfaceUv(spec.Roof == TRoof::Red ? TSurface::RoofRed : TSurface::RoofSlate);
+        SurfaceUv(style.Roof == TRoof::Red ? TSurface::RoofRed : TSurface::RoofSlate);
     const int pieces = std::max(1, int(std::lround(length)));
     const int rows = std::max(1, int(std::ceil(std::hypot(span / 2, rise))));
     for (int p = 0; p < pieces; ++p) {
@@ -164,7 +164,7 @@ void PitchedRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, fl
                    place(u1, span - span / 2 * f1, rise * f1), tiles);
         }
     }
-    const UvRect wall = BayUv(spec.Facade, TBay::Wall, spec.Colour);
+    const UvRect wall = BayUv(style.Facade, TBay::Wall, style.Colour);
     const Vec2 t0{wall.U0, wall.V0}, t1{wall.U1, wall.V0}, tTop{(wall.U0 + wall.U1) / 2, wall.V1};
     const float g0 = WallInset, g1 = length - WallInset, v0 = WallInset, v1 = span - WallInset;
     const float gableRise = rise * (span / 2 - WallInset) / (span / 2);
@@ -172,19 +172,19 @@ void PitchedRoof(MeshBuilder& m, const TSpec& spec, float width, float depth, fl
     m.Triangle(place(g1, v0, 0), place(g1, v1, 0), place(g1, span / 2, gableRise), t0, t1, tTop);
 }
 
-void NameBoard(MeshBuilder& m, const TSpec& spec, float width) {
+void NameBoard(MeshBuilder& m, const TSpec& style, float width) {
     const float boardWidth = std::min(4.0f, width - 0.6f), boardHeight = boardWidth / 4;
     const float x0 = (width - boardWidth) / 2, y = WallInset - 0.04f;
-    const float z0 = spec.StoreyHeight + 0.06f;
+    const float z0 = style.StoreyHeight + 0.06f;
     m.Quad(V(x0, y, z0), V(x0 + boardWidth, y, z0), V(x0 + boardWidth, y, z0 + boardHeight),
-           V(x0, y, z0 + boardHeight), SignUv(TSign(spec.Sign)));
+           V(x0, y, z0 + boardHeight), SignUv(TSign(style.Sign)));
 }
 
 // A clock tower over the middle of the front, with a pyramid cap.
-void Tower(MeshBuilder& m, const TSpec& spec, float width, float top) {
+void Tower(MeshBuilder& m, const TSpec& style, float width, float top) {
     const float cx = width / 2, half = 0.9f, y0 = WallInset, y1 = y0 + 2 * half;
     const float z1 = top + 2.2f;
-    const UvRect wall = BayUv(spec.Facade, TBay::Window, spec.Colour);
+    const UvRect wall = BayUv(style.Facade, TBay::Window, style.Colour);
     const UvRect sides[6] = {wall, wall, wall, wall, wall, wall};
     m.Box(V(cx - half, y0, top - 0.2f), V(cx + half, y1, z1), sides, false);
     const UvRect roof = SurfaceUv(TSurface::RoofSlate);
@@ -196,18 +196,18 @@ void Tower(MeshBuilder& m, const TSpec& spec, float width, float top) {
                    {(roof.U0 + roof.U1) / 2, roof.V1});
 }
 
-void Building(MeshBuilder& m, const TSpec& spec, Random& rng) {
-    const float width = float(spec.Info.Width), depth = float(spec.Info.Depth);
-    const float top = spec.Storeys * spec.StoreyHeight;
-    Walls(m, spec, width, depth, rng);
-    if (spec.Roof == TRoof::Flat)
-        FlatRoof(m, spec, width, depth, top);
+void Building(MeshBuilder& m, const TSpec& style, Random& rng) {
+    const float width = float(style.Info.Width), depth = float(style.Info.Depth);
+    const float top = style.Storeys * style.StoreyHeight;
+    Walls(m, style, width, depth, rng);
+    if (style.Roof == TRoof::Flat)
+        FlatRoof(m, style, width, depth, top);
     else
-        PitchedRoof(m, spec, width, depth, top);
-    if (spec.Sign != NoSign)
-        NameBoard(m, spec, width);
-    if (spec.Tower)
-        Tower(m, spec, width, top);
+        PitchedRoof(m, style, width, depth, top);
+    if (style.Sign != NoSign)
+        NameBoard(m, style, width);
+    if (style.Tower)
+        Tower(m, style, width, top);
 }
 
 // A rough ellipsoid of latitude and longitude quads (tree crowns).
@@ -279,28 +279,28 @@ void Crane(MeshBuilder& m) {
     m.Box(V(0.85f, 0.0f, 3.1f), V(1.15f, 3.9f, 3.35f), yellow);
 }
 
-void Colonnade(MeshBuilder& m, const TSpec& spec) {
+void Colonnade(MeshBuilder& m, const TSpec& style) {
     const UvRect stone = SurfaceUv(TSurface::Stone);
-    const float width = float(spec.Info.Width);
+    const float width = float(style.Info.Width);
     for (float x = 0.5f; x < width; x += 1.0f)
         for (float y : {0.3f, 1.7f})
             m.CylinderZ(V(x, y, 0), 0.12f, 1.6f, 8, stone, stone, false);
-    const UvRect wall = BayUv(TFacade::Spa, TBay::Wall, spec.Colour);
+    const UvRect wall = BayUv(TFacade::Spa, TBay::Wall, style.Colour);
     const UvRect sides[6] = {wall, wall, wall, wall, stone, wall};
     m.Box(V(0, 0, 1.6f), V(width, 2, 1.85f), sides, true);
-    TSpec roofSpec = spec;
+    TSpec roofSpec = style;
     PitchedRoof(m, roofSpec, width, 2, 1.85f);
     NameBoard(m,
-              TSpec{spec.Info, spec.Shape, 1, 1.62f, spec.Facade, spec.Colour, spec.Ground,
-                    spec.Roof, spec.Sign, false},
+              TSpec{style.Info, style.Shape, 1, 1.62f, style.Facade, style.Colour, style.Ground,
+                    style.Roof, style.Sign, false},
               width);
 }
 
-Model3ds BuildModel(const TSpec& spec, Random& rng) {
-    MeshBuilder m(spec.Info.File, "atlas");
-    switch (spec.Shape) {
+Model3ds BuildModel(const TSpec& style, Random& rng) {
+    MeshBuilder m(style.Info.File, "atlas");
+    switch (style.Shape) {
     case TShape::Building:
-        Building(m, spec, rng);
+        Building(m, style, rng);
         break;
     case TShape::Lamp:
         Lamp(m);
@@ -318,7 +318,7 @@ Model3ds BuildModel(const TSpec& spec, Random& rng) {
         Crane(m);
         break;
     case TShape::Colonnade:
-        Colonnade(m, spec);
+        Colonnade(m, style);
         break;
     }
     Model3ds model;
@@ -332,8 +332,8 @@ Model3ds BuildModel(const TSpec& spec, Random& rng) {
 const std::vector<TModelInfo>& ModelCatalogue() {
     static const std::vector<TModelInfo> catalogue = [] {
         std::vector<TModelInfo> infos;
-        for (const TSpec& spec : Specs())
-            infos.push_back(spec.Info);
+        for (const TSpec& style : Styles())
+            infos.push_back(style.Info);
         return infos;
     }();
     return catalogue;
@@ -348,8 +348,8 @@ const TModelInfo& ModelInfo(TModel model) {
 
 void WriteBuildingModels(const std::filesystem::path& folder, Random& rng) {
     WriteBuildingAtlas(folder / BuildingAtlasFile, rng);
-    for (const TSpec& spec : Specs())
-        WriteModel3ds(folder / spec.Info.File, BuildModel(spec, rng));
+    for (const TSpec& style : Styles())
+        WriteModel3ds(folder / style.Info.File, BuildModel(style, rng));
 }
 
 } // namespace datagen::city

@@ -29,19 +29,19 @@ constexpr float OpenTopFactor = 3.0f;
 
 } // namespace
 
-std::array<GearSound, GearSlots> BuildGearTable(const CarSpec& spec) {
-    if (spec.Gears < 0 || spec.Gears > GearSlots)
-        throw std::invalid_argument("gear count out of range for " + spec.Directory);
+std::array<GearSound, GearSlots> BuildGearTable(const CarSpec& car) {
+    if (car.Gears < 0 || car.Gears > GearSlots)
+        throw std::invalid_argument("gear count out of range for " + car.Directory);
     std::array<GearSound, GearSlots> gears{};
-    const auto& ends = GearEnds[spec.Gears];
+    const auto& ends = GearEnds[car.Gears];
     const float nominal = EngineNominalRate;
     const float top = static_cast<float>(EngineMaxPlaybackRatio) * nominal;
     float low = 0;
-    for (int i = 0; i < spec.Gears; ++i) {
-        const bool last = i + 1 == spec.Gears;
+    for (int i = 0; i < car.Gears; ++i) {
+        const bool last = i + 1 == car.Gears;
         GearSound& g = gears[i];
         g.LowSpeed = low;
-        g.HighSpeed = spec.MaxSpeed * ends[i] * (last ? OpenTopFactor : 1.0f);
+        g.HighSpeed = car.MaxSpeed * ends[i] * (last ? OpenTopFactor : 1.0f);
         g.LowFrequency = i == 0 ? nominal : static_cast<float>(ShiftDropRatio) * nominal;
         g.HighFrequency = top;
         g.LowVolume = i == 0 ? IdleVolume : IdleVolume + (FullVolume - IdleVolume) * 0.4f;
@@ -50,34 +50,34 @@ std::array<GearSound, GearSlots> BuildGearTable(const CarSpec& spec) {
     }
     // The open last gear would rev on for ever; stretch its rate so that it reaches the top of
     // the rev range exactly at the top speed and goes on rising only beyond it.
-    if (spec.Gears > 0) {
-        GearSound& g = gears[spec.Gears - 1];
-        const float atTop = (spec.MaxSpeed - g.LowSpeed) / (g.HighSpeed - g.LowSpeed);
+    if (car.Gears > 0) {
+        GearSound& g = gears[car.Gears - 1];
+        const float atTop = (car.MaxSpeed - g.LowSpeed) / (g.HighSpeed - g.LowSpeed);
         g.HighFrequency = g.LowFrequency + (top - g.LowFrequency) / atTop;
     }
     return gears;
 }
 
-std::vector<uint8_t> EncodeCarConfig(const CarSpec& spec, const LampPoints& lamps) {
+std::vector<uint8_t> EncodeCarConfig(const CarSpec& car, const LampPoints& lamps) {
     ByteWriter out;
-    out.F32(spec.Mass);
+    out.F32(car.Mass);
     out.F32(0);
-    out.F32(spec.FrontAxle);
-    out.F32(spec.RearAxle);
-    out.F32(spec.HalfTrack);
-    out.F32(spec.WheelRadius);
-    out.F32(spec.FrontBrake);
-    out.F32(spec.RearBrake);
-    out.I32(spec.Drive);
-    out.F32(spec.SteerInput);
-    out.F32(spec.ForwardThrottle);
-    out.F32(spec.ReverseThrottle);
-    out.F32(spec.MaxSpeed);
+    out.F32(car.FrontAxle);
+    out.F32(car.RearAxle);
+    out.F32(car.HalfTrack);
+    out.F32(car.WheelRadius);
+    out.F32(car.FrontBrake);
+    out.F32(car.RearBrake);
+    out.I32(car.Drive);
+    out.F32(car.SteerInput);
+    out.F32(car.ForwardThrottle);
+    out.F32(car.ReverseThrottle);
+    out.F32(car.MaxSpeed);
     out.F32(0);
-    out.F32(spec.SteerLimit);
+    out.F32(car.SteerLimit);
     out.F32(0);
-    out.F32(spec.SuspensionERP);
-    out.F32(spec.SuspensionCfmMass / spec.Mass);
+    out.F32(car.SuspensionERP);
+    out.F32(car.SuspensionCfmMass / car.Mass);
     for (const Vec3& p : lamps.Head) {
         out.F32(p.X);
         out.F32(p.Y);
@@ -88,8 +88,8 @@ std::vector<uint8_t> EncodeCarConfig(const CarSpec& spec, const LampPoints& lamp
         out.F32(p.Y);
         out.F32(p.Z);
     }
-    out.I32(spec.Gears > 0 ? 1 : 0);
-    for (const GearSound& g : BuildGearTable(spec)) {
+    out.I32(car.Gears > 0 ? 1 : 0);
+    for (const GearSound& g : BuildGearTable(car)) {
         out.F32(g.LowSpeed);
         out.F32(g.HighSpeed);
         out.F32(g.LowVolume);
@@ -97,10 +97,10 @@ std::vector<uint8_t> EncodeCarConfig(const CarSpec& spec, const LampPoints& lamp
         out.F32(g.LowFrequency);
         out.F32(g.HighFrequency);
     }
-    out.F32(spec.AIApproachTime);
-    out.F32(spec.AIMaxAngle);
-    out.F32(spec.AIReach);
-    out.F32(spec.AIStep);
+    out.F32(car.AIApproachTime);
+    out.F32(car.AIMaxAngle);
+    out.F32(car.AIReach);
+    out.F32(car.AIStep);
     if (out.Size() != CarConfigSize)
         throw std::logic_error("car configuration record has the wrong size");
     return std::move(out.Bytes);

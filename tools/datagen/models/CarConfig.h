@@ -37,10 +37,10 @@ struct LampPoints {
     std::array<Vec3, 2> Tail;
 };
 
-// The gear table of a car: `spec.Gears` ranges that split 0..MaxSpeed, the first starting at
+// The gear table of a car: `car.Gears` ranges that split 0..MaxSpeed, the first starting at
 // idle, the last open far above the top speed; unused slots stay zero and never match.
-std::array<GearSound, GearSlots> BuildGearTable(const CarSpec& spec);
+std::array<GearSound, GearSlots> BuildGearTable(const CarSpec& car);
 
-std::vector<uint8_t> EncodeCarConfig(const CarSpec& spec, const LampPoints& lamps);
+std::vector<uint8_t> EncodeCarConfig(const CarSpec& car, const LampPoints& lamps);
 
 } // namespace datagen

@@ -56,13 +56,13 @@ CarAssets BuildCarAssets(const CarBody& body, Random& rng) {
 }
 
 void AddCarToPreview(ModelPreview& preview, const CarAssets& car, const CarBody& body) {
-    const CarSpec& spec = FindCarSpec(body.SpecDirectory);
+    const CarSpec& row = FindCarSpec(body.SpecDirectory);
     preview.Add({&car.Body, 0, {}});
     for (float x : {car.Wheels.FrontX, car.Wheels.RearX})
         for (float side : {1.0f, -1.0f})
             preview.Add({&car.Wheel,
                          side > 0 ? 180.0f : 0.0f,
-                         {x, side * spec.HalfTrack, car.Wheels.CentreZ}});
+                         {x, side * row.HalfTrack, car.Wheels.CentreZ}});
 }
 
 void WriteCarModels(GeneratorContext& context) {
@@ -83,10 +83,10 @@ void WriteCarModels(GeneratorContext& context) {
         if (context.Sheet && job.Directory == job.Body)
             context.Sheet->push_back({job.Bitmap, CarAtlas::Size, CarAtlas::Size, rgba});
     }
-    for (const CarSpec& spec : CarSpecs()) {
-        const CarBody& body = FindCarBody(BodyOfConfig(spec.Directory));
-        const LampPoints lamps = CarLampPoints(body, PlaceWheels(body, spec));
-        WriteFileBytes(context.File(spec.Directory + "/config.dat"), EncodeCarConfig(spec, lamps));
+    for (const CarSpec& row : CarSpecs()) {
+        const CarBody& body = FindCarBody(BodyOfConfig(row.Directory));
+        const LampPoints lamps = CarLampPoints(body, PlaceWheels(body, row));
+        WriteFileBytes(context.File(row.Directory + "/config.dat"), EncodeCarConfig(row, lamps));
     }
 }
 

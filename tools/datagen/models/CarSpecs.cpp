@@ -43,7 +43,7 @@ const CarSpec& FindCarSpec(const std::string& directory) {
     for (const CarSpec& row : Rows)
         if (row.Directory == directory)
             return row;
-    throw std::out_of_range("no car spec for " + directory);
+    throw std::out_of_range("no car row for " + directory);
 }
 
 } // namespace datagen

@@ -72,16 +72,16 @@ void Band(MeshBuilder& mesh, float y0, float y1, float radius, bool outwards, co
 
 } // namespace
 
-WheelPlacement PlaceWheels(const CarBody& body, const CarSpec& spec) {
+WheelPlacement PlaceWheels(const CarBody& body, const CarSpec& car) {
     WheelPlacement w{};
-    w.Radius = spec.WheelRadius;
-    const float flankRoom = 2 * (body.Width / 2 - spec.HalfTrack) - FlankClearance;
+    w.Radius = car.WheelRadius;
+    const float flankRoom = 2 * (body.Width / 2 - car.HalfTrack) - FlankClearance;
     w.Width = std::clamp(flankRoom, 0.45f * w.Radius, 0.62f * w.Radius);
-    w.FrontX = -spec.FrontAxle * body.Length;
-    w.RearX = spec.RearAxle * body.Length;
+    w.FrontX = -car.FrontAxle * body.Length;
+    w.RearX = car.RearAxle * body.Length;
     w.CentreZ = 3 * w.Radius - body.Height / 2;
     w.GroundZ = w.CentreZ - w.Radius;
-    w.InnerY = spec.HalfTrack - w.Width / 2;
+    w.InnerY = car.HalfTrack - w.Width / 2;
     return w;
 }
 

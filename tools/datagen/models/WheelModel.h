@@ -26,7 +26,7 @@ struct WheelPlacement {
     float InnerY;  // y of a tyre's inner face
 };
 
-WheelPlacement PlaceWheels(const CarBody& body, const CarSpec& spec);
+WheelPlacement PlaceWheels(const CarBody& body, const CarSpec& car);
 
 Model3ds BuildWheelModel(const WheelPlacement& wheels, const std::string& textureFile);
 
