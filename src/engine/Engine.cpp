@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/ScreenDrawing.h"
+
 #include "world/MeshGrid.h"
 #include "world/PhysicsWorld.h"
 #include "world/TextureGrid.h"
@@ -122,14 +124,7 @@ void TEngine::Begin2D() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, Width, 0, Height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    PushScreenProjection(Width, Height, -1, 1);
 }
 
 void TEngine::SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -141,10 +136,7 @@ void TEngine::FillRect(float x1, float y1, float x2, float y2) {
 }
 
 void TEngine::End2D() {
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    PopScreenProjection();
     glPopAttrib();
 }
 

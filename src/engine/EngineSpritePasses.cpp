@@ -6,6 +6,7 @@
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/ScreenDrawing.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "world/MeshGrid.h"
@@ -263,23 +264,8 @@ void TEngine::SetLampSprites(std::uint8_t alpha, float size) {
 }
 
 void TEngine::DrawSprites() {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_POINT_BIT |
-                 GL_CURRENT_BIT | GL_TEXTURE_BIT);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, Width, 0, Height, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    EnterTexturedScreenState();
+    PushScreenProjection(Width, Height, -100, 100);
 
     UpdateList(Sprites);
     Sprites.ForEach([](const TSprite* sprite) { DrawScreenSprite(*sprite); });
@@ -287,10 +273,7 @@ void TEngine::DrawSprites() {
         DrawMinimap(*this);
     }
 
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    PopScreenProjection();
     glPopAttrib();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/BmpLoader.h"
 #include "engine/FileReading.h"
+#include "engine/ScreenDrawing.h"
 
 #include <GL/gl.h>
 
@@ -20,34 +21,6 @@ float GlyphWidth(unsigned char c, const TGlyphWidths& widths) {
     return widths[c] * WidthUnit;
 }
 
-// Saves the state text drawing changes and sets up the 2D screen; RestoreScreenState undoes it.
-void EnterScreenState(int screenWidth, int screenHeight) {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT |
-                 GL_TEXTURE_BIT);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, screenWidth, 0, screenHeight, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void RestoreScreenState() {
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-}
 } // namespace
 
 TGlyphWidths ReadGlyphWidths(const std::string& widthFile) {
@@ -109,7 +82,8 @@ void TGLFont::SetColorRGB(std::uint32_t color) {
 }
 
 void TGLFont::DrawText(std::string_view text, float x, float y, float size) const {
-    EnterScreenState(ScreenWidth, ScreenHeight);
+    EnterTexturedScreenState();
+    PushScreenProjection(ScreenWidth, ScreenHeight, -1, 1);
     glTranslatef(x, y, 0);
     glScalef(size, size, 1);
     glColor4ub(R, G, B, Alpha);
@@ -131,7 +105,8 @@ void TGLFont::DrawText(std::string_view text, float x, float y, float size) cons
         glEnd();
         glTranslatef(w, 0, 0);
     }
-    RestoreScreenState();
+    PopScreenProjection();
+    glPopAttrib();
 }
 
 void TGLFont::DrawWrappedText(std::string_view text, float x, float y, float size,
