@@ -1,0 +1,134 @@
+// The city loading of the game driver on broken city files: every failure ends the load with a
+// message that names the file and the record (or the byte of a short read), never a crash.
+// Runs in a hidden window under Xvfb; the settings and the sound player come from this test
+// program's global environment (GameLoadingTest.cpp).
+#include "engine/DataPath.h"
+#include "engine/FileReading.h"
+#include "game/GameEngine.h"
+#include "launcher/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrany {
+namespace {
+
+// The bytes of a city file, record by record, as the city generator writes them.
+class TCityBytes {
+public:
+    TCityBytes& Int(std::int32_t value) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
+        Bytes.insert(Bytes.end(), p, p + 4);
+        return *this;
+    }
+    TCityBytes& Single(float value) {
+        std::int32_t bits;
+        std::memcpy(&bits, &value, 4);
+        return Int(bits);
+    }
+    TCityBytes& Name(const std::string& name) { // a length byte, then 254 bytes of room
+        std::vector<std::uint8_t> field(255, 0);
+        field[0] = std::uint8_t(name.size());
+        std::memcpy(field.data() + 1, name.data(), name.size());
+        Bytes.insert(Bytes.end(), field.begin(), field.end());
+        return *this;
+    }
+    TCityBytes& Tile(std::int32_t texture) {
+        return Int(101).Int(texture).Single(10).Single(10).Single(1).Single(1).Int(0);
+    }
+    TCityBytes& Cut(std::size_t bytes) {
+        Bytes.resize(Bytes.size() - bytes);
+        return *this;
+    }
+    std::vector<std::uint8_t> Bytes;
+};
+
+class GameWorldTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetDataRoot(KESTRANY_TEST_DATA);
+        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
+                                             TWindowOptions{true, true});
+    }
+    static void TearDownTestSuite() {
+        Game.reset();
+        SetDataRoot(KESTRANY_TEST_DATA);
+    }
+
+    // Loads a city file with the given bytes from a scratch data root.
+    static std::string LoadCityFailure(const std::vector<std::uint8_t>& bytes) {
+        const std::filesystem::path root =
+            std::filesystem::path(KESTRANY_TEST_OUTPUT) / "broken-city";
+        std::filesystem::create_directories(root / "city");
+        if (!std::filesystem::exists(root / "textures")) {
+            std::filesystem::create_directory_symlink(DataTextures(), root / "textures");
+        }
+        std::ofstream(root / "city" / "city.tmf", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        SetDataRoot(root.string());
+        try {
+            Game->LoadCity();
+        } catch (const EInOutError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    static std::filesystem::path DataTextures() {
+        return std::filesystem::path(KESTRANY_TEST_DATA) / "textures";
+    }
+
+    // The file name of one ground texture the generator made.
+    static std::string SomeTexture() {
+        for (const auto& entry : std::filesystem::directory_iterator(DataTextures())) {
+            if (entry.path().extension() == ".bmp") {
+                return entry.path().filename().string();
+            }
+        }
+        return "";
+    }
+
+    static std::unique_ptr<TGameEngine> Game;
+};
+
+std::unique_ptr<TGameEngine> GameWorldTest::Game;
+
+TEST_F(GameWorldTest, BrokenCityFilesEndTheLoadNamingFileAndRecord) {
+    ASSERT_FALSE(SomeTexture().empty());
+    struct Case {
+        const char* Name;
+        TCityBytes File;
+        std::vector<std::string> Expected; // parts of the message
+    };
+    const Case cases[] = {
+        {"texture file missing",
+         TCityBytes().Int(1).Int(5).Name("nothere.bmp"),
+         {"city.tmf", "record 1 (kind 1)", "Cannot load texture", "nothere.bmp"}},
+        {"tile of an unregistered texture",
+         TCityBytes().Int(1).Int(7).Name(SomeTexture()).Tile(9999),
+         {"city.tmf", "record 2 (kind 101)", "Texture tile9999 not in resources."}},
+        {"building of an unregistered model",
+         TCityBytes().Int(102).Int(44).Single(3).Single(3).Single(1).Single(1).Int(0).Int(1),
+         {"city.tmf", "record 1 (kind 102)", "Mesh building44 not in resources."}},
+        {"record cut short", TCityBytes().Tile(9999).Cut(6), {"city.tmf", "truncated"}},
+        {"no cell map", TCityBytes(), {"city.tmf", "no cell map"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string message = LoadCityFailure(c.File.Bytes);
+        ASSERT_FALSE(message.empty()) << "the load did not fail";
+        for (const std::string& part : c.Expected) {
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrany
