@@ -2,9 +2,11 @@
 
 #include "launcher/AtomicFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace kestrany {
@@ -53,26 +55,36 @@ void AddProblem(std::string& problems, const std::string& problem) {
 } // namespace
 
 TProfileReadResult ReadProfileFile(const std::string& path) {
-    TProfileReadResult result;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
+        TProfileReadResult result;
         if (std::filesystem::exists(path))
             result.Problem = "The profile file " + path + " cannot be read.";
         return result;
     }
-    TProfileBytes bytes{};
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    return ParseProfileBytes(bytes, path);
+}
+
+TProfileReadResult ParseProfileBytes(const std::vector<std::uint8_t>& bytes,
+                                     const std::string& sourceName) {
+    TProfileReadResult result;
+    const std::size_t whole = bytes.size() / ProfileRecordSize * ProfileRecordSize;
     int dropped = 0;
     int repaired = 0;
-    while (file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
-        TProfileRecord record = TProfileRecord::Decode(bytes);
-        repaired += RepairRecord(record) ? 1 : 0;
-        if (!result.Table.Add(record))
+    for (std::size_t at = 0; at < whole; at += ProfileRecordSize) {
+        TProfileBytes record{};
+        std::copy_n(bytes.begin() + at, record.size(), record.begin());
+        TProfileRecord decoded = TProfileRecord::Decode(record);
+        repaired += RepairRecord(decoded) ? 1 : 0;
+        if (!result.Table.Add(decoded))
             ++dropped;
     }
-    const std::string named = "The profile file " + path;
-    if (file.gcount() > 0)
+    const std::string named = "The profile file " + sourceName;
+    if (const std::size_t partial = bytes.size() - whole; partial > 0)
         AddProblem(result.Problem, named + " ends in a partial record of " +
-                                       std::to_string(file.gcount()) + " bytes; it was left out.");
+                                       std::to_string(partial) + " bytes; it was left out.");
     if (dropped > 0)
         AddProblem(result.Problem, named + " holds more than " + std::to_string(MaxProfiles) +
                                        " profiles; " + std::to_string(dropped) + " were left out.");

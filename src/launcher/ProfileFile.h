@@ -10,6 +10,7 @@
 
 #include "launcher/PlayerData.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ std::string ProfileFilePath();
 // 32nd are dropped and described in Problem; a file that cannot be opened gives no profiles
 // (and a Problem unless it simply does not exist).
 TProfileReadResult ReadProfileFile(const std::string& path);
+
+// The same from the file's bytes; `sourceName` names them in Problem.
+TProfileReadResult ParseProfileBytes(const std::vector<std::uint8_t>& bytes,
+                                     const std::string& sourceName);
 
 // Rewrites the file with the held records in table order. Raises EFileWriteError (the old
 // file is then untouched) when the new content cannot be stored.

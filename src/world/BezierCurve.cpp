@@ -86,12 +86,17 @@ std::unique_ptr<TBezierCurve> LoadCurve(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw EInOutError("Curve file " + fileName + " cannot be opened");
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     if (file.bad())
         throw EInOutError("Curve file " + fileName + " cannot be read");
+    return ParseCurve(bytes, fileName);
+}
+
+std::unique_ptr<TBezierCurve> ParseCurve(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& sourceName) {
     if (bytes.size() % CurveRecordSize != 0)
-        throw EInOutError("Curve file " + fileName + ": last record truncated (" +
+        throw EInOutError("Curve file " + sourceName + ": last record truncated (" +
                           std::to_string(bytes.size()) + " bytes)");
     auto curve = std::make_unique<TBezierCurve>();
     for (size_t at = 0; at < bytes.size(); at += CurveRecordSize) {

@@ -51,4 +51,8 @@ inline constexpr size_t CurveRecordSize = 12;
 // records: EInOutError. An empty file gives a curve without knots.
 std::unique_ptr<TBezierCurve> LoadCurve(const std::string& fileName);
 
+// The same from a curve file's bytes; `sourceName` only names them in the error.
+std::unique_ptr<TBezierCurve> ParseCurve(const std::vector<std::uint8_t>& bytes,
+                                         const std::string& sourceName);
+
 } // namespace kestrany
