@@ -31,6 +31,16 @@ std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
 }
 
+// A texture or model named by the city file must sit in its data folder: a name with a path in
+// it could reach any file on the machine.
+std::string CityAssetFile(const char* folder, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos) {
+        throw EInOutError("\"" + name + "\" is not a file name of the " + folder + " folder");
+    }
+    return DataFile(std::string(folder) + "/" + name);
+}
+
 std::string RecordError(const std::string& path, std::size_t index, const TCityRecord& record,
                         const std::string& reason) {
     return "City file " + path + ", record " + std::to_string(index + 1) + " (kind " +
@@ -94,12 +104,12 @@ void TGameEngine::LoadCity() {
             switch (record.Kind) {
             case CityRecordKind::Texture:
                 Resources.AddTexture(Numbered("tile", record.Id),
-                                     LoadTexture(DataFile("textures/" + record.Name)));
+                                     LoadTexture(CityAssetFile("textures", record.Name)));
                 ShowProgress(record.Id, CityTextureLimit);
                 break;
             case CityRecordKind::Model: {
                 TModel model;
-                LoadModel(DataFile("meshes/" + record.Name), "", 1.0f, model);
+                LoadModel(CityAssetFile("meshes", record.Name), "", 1.0f, model);
                 Resources.AddMesh(Numbered("building", record.Id), model);
                 ShowProgress(record.Id, CityModelLimit);
                 break;

@@ -1,9 +1,11 @@
 // The city loading of the game driver on broken city files: every failure ends the load with a
-// message that names the file and the record (or the byte of a short read), never a crash.
+// message that names the file and the record (or the byte of a short read), never a crash,
+// and never reads outside the data folders.
 // Runs in a hidden window under Xvfb; the settings and the sound player come from this test
 // program's global environment (GameLoadingTest.cpp).
 #include "engine/DataPath.h"
 #include "engine/FileReading.h"
+#include "engine/Resources.h"
 #include "game/GameEngine.h"
 #include "launcher/PlayerData.h"
 
@@ -59,6 +61,7 @@ protected:
     }
     static void TearDownTestSuite() {
         Game.reset();
+        Resources = TResources{}; // the next suite's driver registers its assets afresh
         SetDataRoot(KESTRANY_TEST_DATA);
     }
 
@@ -117,6 +120,12 @@ TEST_F(GameWorldTest, BrokenCityFilesEndTheLoadNamingFileAndRecord) {
         {"building of an unregistered model",
          TCityBytes().Int(102).Int(44).Single(3).Single(3).Single(1).Single(1).Int(0).Int(1),
          {"city.tmf", "record 1 (kind 102)", "Mesh building44 not in resources."}},
+        {"texture name leaving its folder",
+         TCityBytes().Int(1).Int(5).Name("../city/city.tmf"),
+         {"city.tmf", "record 1 (kind 1)", "is not a file name of the textures folder"}},
+        {"model name with a path",
+         TCityBytes().Int(2).Int(3).Name("/etc/passwd"),
+         {"city.tmf", "record 1 (kind 2)", "is not a file name of the meshes folder"}},
         {"record cut short", TCityBytes().Tile(9999).Cut(6), {"city.tmf", "truncated"}},
         {"no cell map", TCityBytes(), {"city.tmf", "no cell map"}},
     };
