@@ -2,6 +2,7 @@
 // window, under Xvfb) and is then fed scripted keys through its own main loop. The settings and
 // the sound player come from this test program's global environment (GameLoadingTest.cpp).
 #include "engine/DataPath.h"
+#include "engine/Resources.h"
 #include "game/CheckpointSprite.h"
 #include "game/GameEngine.h"
 #include "game/SymbolMesh.h"
@@ -28,7 +29,10 @@ protected:
         Game->ChosenCarModel = 0; // the Mustang
         Game->SetGameState(gsStartGame);
     }
-    static void TearDownTestSuite() { Game.reset(); }
+    static void TearDownTestSuite() {
+        Game.reset();
+        Resources = TResources{}; // the next suite's driver registers its assets afresh
+    }
 
     // Runs the main loop for `frames` turns with the keys of each turn from `script`.
     static void Play(std::uint32_t frames,

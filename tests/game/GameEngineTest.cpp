@@ -4,6 +4,7 @@
 // (GameLoadingTest.cpp).
 #include "game/GameEngine.h"
 #include "engine/DataPath.h"
+#include "engine/Resources.h"
 #include "launcher/PlayerData.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,10 @@ protected:
         Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
                                              TWindowOptions{true, true});
     }
-    static void TearDownTestSuite() { Game.reset(); }
+    static void TearDownTestSuite() {
+        Game.reset();
+        Resources = TResources{}; // the next suite's driver registers its assets afresh
+    }
 
     void SetUp() override {
         Game->Keyboard.SetScripted({});
