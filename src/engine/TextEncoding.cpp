@@ -92,6 +92,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     return code;
 }
 
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -104,8 +106,6 @@ void AppendUtf8(std::string& out, char32_t code) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-} // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8) {
     std::string out;

@@ -16,6 +16,9 @@ std::string Utf8ToCp1250(std::string_view utf8);
 // CP1250 to UTF-8 (bytes the code page leaves undefined become U+FFFD).
 std::string Cp1250ToUtf8(std::string_view cp1250);
 
+// Appends the UTF-8 form of one code point of the Basic Multilingual Plane.
+void AppendUtf8(std::string& out, char32_t code);
+
 // Upper case of one CP1250 byte (ASCII and the accented letters); other bytes unchanged.
 unsigned char Cp1250Upper(unsigned char c);
 

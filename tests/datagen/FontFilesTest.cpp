@@ -142,16 +142,7 @@ TEST(FontFiles, CzechLettersCarryTheirAccents) {
 // UTF-8 of one code point (the generator's code page gives code points, the game takes UTF-8).
 std::string Utf8Of(char32_t code) {
     std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    kestrany::AppendUtf8(out, code);
     return out;
 }
 
