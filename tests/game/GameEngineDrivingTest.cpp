@@ -1,6 +1,7 @@
 // The driving keys end to end: the driver goes through gsStartGame into the city (hidden
 // window, under Xvfb) and is then fed scripted keys through its own main loop. The settings and
 // the sound player come from this test program's global environment (GameLoadingTest.cpp).
+#include "DriverSuite.h"
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
 #include "game/CheckpointSprite.h"
@@ -20,18 +21,12 @@
 namespace kestrany {
 namespace {
 
-class GameEngineDrivingTest : public testing::Test {
+class GameEngineDrivingTest : public TDriverSuite {
 protected:
     static void SetUpTestSuite() {
-        SetDataRoot(KESTRANY_TEST_DATA);
-        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
-                                             TWindowOptions{true, true});
+        StartDriver();
         Game->ChosenCarModel = 0; // the Mustang
         Game->SetGameState(gsStartGame);
-    }
-    static void TearDownTestSuite() {
-        Game.reset();
-        Resources = TResources{}; // the next suite's driver registers its assets afresh
     }
 
     // Runs the main loop for `frames` turns with the keys of each turn from `script`.
@@ -54,11 +49,7 @@ protected:
         Game->State = gsInGame;
         Game->BeforeTurn = nullptr;
     }
-
-    static std::unique_ptr<TGameEngine> Game;
 };
-
-std::unique_ptr<TGameEngine> GameEngineDrivingTest::Game;
 
 TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {
     ASSERT_EQ(Game->State, gsInGame);

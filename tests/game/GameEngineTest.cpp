@@ -3,6 +3,7 @@
 // The settings and the sound player come from this test program's global environment
 // (GameLoadingTest.cpp).
 #include "game/GameEngine.h"
+#include "DriverSuite.h"
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
 #include "launcher/PlayerData.h"
@@ -14,18 +15,8 @@
 namespace kestrany {
 namespace {
 
-class GameEngineTest : public testing::Test {
+class GameEngineTest : public TDriverSuite {
 protected:
-    static void SetUpTestSuite() {
-        SetDataRoot(KESTRANY_TEST_DATA);
-        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
-                                             TWindowOptions{true, true});
-    }
-    static void TearDownTestSuite() {
-        Game.reset();
-        Resources = TResources{}; // the next suite's driver registers its assets afresh
-    }
-
     void SetUp() override {
         Game->Keyboard.SetScripted({});
         Game->Keys = {};
@@ -40,11 +31,7 @@ protected:
         Game->Keyboard.SetScripted(keys);
         Game->HandleInput();
     }
-
-    static std::unique_ptr<TGameEngine> Game;
 };
-
-std::unique_ptr<TGameEngine> GameEngineTest::Game;
 
 TEST_F(GameEngineTest, ConstructionEndsOnTheTitleScreen) {
     EXPECT_EQ(Game->State, gsIntroScreen);

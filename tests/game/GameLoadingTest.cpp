@@ -2,6 +2,7 @@
 // constructor loads, the responsibility notice in both languages, the loader with its progress
 // bar, and the release of the title pictures. Pictures are checked against the generated files
 // they come from, through screenshots of the frames the loading draws.
+#include "DriverSuite.h"
 #include "engine/BmpLoader.h"
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
@@ -99,21 +100,14 @@ double MeanDifference(const TShot& shot, const TPicture& picture) {
     return sum / count;
 }
 
-class GameLoadingTest : public ::testing::Test {
+class GameLoadingTest : public TDriverSuite {
 protected:
     static void SetUpTestSuite() {
-        Resources = TResources{}; // another suite's driver may have filled the registry
-        SetDataRoot(KESTRANY_TEST_DATA);
-        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
-                                             TWindowOptions{true, true});
+        StartDriver();
         Game->BeforeSwap = [] {
             if (Capture)
                 Shots.push_back({ReadBackBuffer(Game->Window().Viewport())});
         };
-    }
-    static void TearDownTestSuite() {
-        Game.reset();
-        Resources = TResources{};
     }
     void SetUp() override {
         Shots.clear();
@@ -132,12 +126,9 @@ protected:
         WritePng(std::string(KESTRANY_TEST_OUTPUT) + "/" + name, shot.Image);
     }
 
-    static std::unique_ptr<TGameEngine> Game;
     static inline bool Capture = false;
     static inline std::vector<TShot> Shots;
 };
-
-std::unique_ptr<TGameEngine> GameLoadingTest::Game;
 
 TEST_F(GameLoadingTest, TitleScreenIsLoadedShownAndPlaysItsMusic) {
     EXPECT_EQ(Game->State, gsIntroScreen);

@@ -3,6 +3,7 @@
 // and never reads outside the data folders.
 // Runs in a hidden window under Xvfb; the settings and the sound player come from this test
 // program's global environment (GameLoadingTest.cpp).
+#include "DriverSuite.h"
 #include "engine/DataPath.h"
 #include "engine/FileReading.h"
 #include "engine/Resources.h"
@@ -52,19 +53,8 @@ public:
     std::vector<std::uint8_t> Bytes;
 };
 
-class GameWorldTest : public testing::Test {
+class GameWorldTest : public TDriverSuite {
 protected:
-    static void SetUpTestSuite() {
-        SetDataRoot(KESTRANY_TEST_DATA);
-        Game = std::make_unique<TGameEngine>(640, 480, 32, false, TProfileRecord::New(0, "Test"),
-                                             TWindowOptions{true, true});
-    }
-    static void TearDownTestSuite() {
-        Game.reset();
-        Resources = TResources{}; // the next suite's driver registers its assets afresh
-        SetDataRoot(KESTRANY_TEST_DATA);
-    }
-
     // Loads a city file with the given bytes from a scratch data root.
     static std::string LoadCityFailure(const std::vector<std::uint8_t>& bytes) {
         const std::filesystem::path root =
@@ -97,11 +87,7 @@ protected:
         }
         return "";
     }
-
-    static std::unique_ptr<TGameEngine> Game;
 };
-
-std::unique_ptr<TGameEngine> GameWorldTest::Game;
 
 TEST_F(GameWorldTest, BrokenCityFilesEndTheLoadNamingFileAndRecord) {
     ASSERT_FALSE(SomeTexture().empty());
