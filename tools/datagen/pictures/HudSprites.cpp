@@ -233,8 +233,17 @@ void RadialGlow(Canvas& c, const Colour& colour, double core) {
                   {1, colour.WithAlpha(0)}});
 }
 
+// The game draws street-lamp light with this glow at alpha 96 over a darkened town, so it
+// keeps its strength far out: a pool of light, not a pin-point.
 void Lamp(Canvas& c) {
-    RadialGlow(c, palette::White, 0.18);
+    const double centre = c.Width() / 2.0, r = centre - 2;
+    c.Rectangle(0, 0, c.Width(), c.Height());
+    c.FillRadial(centre, centre, 0, r,
+                 {{0, palette::White.WithAlpha(1)},
+                  {0.3, palette::White.WithAlpha(0.85)},
+                  {0.6, palette::White.WithAlpha(0.5)},
+                  {0.85, palette::White.WithAlpha(0.15)},
+                  {1, palette::White.WithAlpha(0)}});
 }
 
 void BrakeLight(Canvas& c) {
