@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "game/GameEngine.h"
 #include "launcher/PlayerData.h"
+#include "world/CityFile.h"
+#include "world/CityFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,36 +24,6 @@
 
 namespace kestrany {
 namespace {
-
-// The bytes of a city file, record by record, as the city generator writes them.
-class TCityBytes {
-public:
-    TCityBytes& Int(std::int32_t value) {
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-        Bytes.insert(Bytes.end(), p, p + 4);
-        return *this;
-    }
-    TCityBytes& Single(float value) {
-        std::int32_t bits;
-        std::memcpy(&bits, &value, 4);
-        return Int(bits);
-    }
-    TCityBytes& Name(const std::string& name) { // a length byte, then 254 bytes of room
-        std::vector<std::uint8_t> field(255, 0);
-        field[0] = std::uint8_t(name.size());
-        std::memcpy(field.data() + 1, name.data(), name.size());
-        Bytes.insert(Bytes.end(), field.begin(), field.end());
-        return *this;
-    }
-    TCityBytes& Tile(std::int32_t texture) {
-        return Int(101).Int(texture).Single(10).Single(10).Single(1).Single(1).Int(0);
-    }
-    TCityBytes& Cut(std::size_t bytes) {
-        Bytes.resize(Bytes.size() - bytes);
-        return *this;
-    }
-    std::vector<std::uint8_t> Bytes;
-};
 
 class GameWorldTest : public TDriverSuite {
 protected:
@@ -98,21 +70,27 @@ TEST_F(GameWorldTest, BrokenCityFilesEndTheLoadNamingFileAndRecord) {
     };
     const Case cases[] = {
         {"texture file missing",
-         TCityBytes().Int(1).Int(5).Name("nothere.bmp"),
+         TCityBytes().Int(CityRecordKind::Texture).Int(5).Name("nothere.bmp"),
          {"city.tmf", "record 1 (kind 1)", "Cannot load texture", "nothere.bmp"}},
         {"tile of an unregistered texture",
-         TCityBytes().Int(1).Int(7).Name(SomeTexture()).Tile(9999),
+         TCityBytes()
+             .Int(CityRecordKind::Texture)
+             .Int(7)
+             .Name(SomeTexture())
+             .Placement(CityRecordKind::Tile, 9999, 10, 10, 1, 1, 0),
          {"city.tmf", "record 2 (kind 101)", "Texture tile9999 not in resources."}},
         {"building of an unregistered model",
-         TCityBytes().Int(102).Int(44).Single(3).Single(3).Single(1).Single(1).Int(0).Int(1),
+         TCityBytes().Placement(CityRecordKind::Building, 44, 3, 3, 1, 1, 0).Int(1),
          {"city.tmf", "record 1 (kind 102)", "Mesh building44 not in resources."}},
         {"texture name leaving its folder",
-         TCityBytes().Int(1).Int(5).Name("../city/city.tmf"),
+         TCityBytes().Int(CityRecordKind::Texture).Int(5).Name("../city/city.tmf"),
          {"city.tmf", "record 1 (kind 1)", "is not a file name of the textures folder"}},
         {"model name with a path",
-         TCityBytes().Int(2).Int(3).Name("/etc/passwd"),
+         TCityBytes().Int(CityRecordKind::Model).Int(3).Name("/etc/passwd"),
          {"city.tmf", "record 1 (kind 2)", "is not a file name of the meshes folder"}},
-        {"record cut short", TCityBytes().Tile(9999).Cut(6), {"city.tmf", "truncated"}},
+        {"record cut short",
+         TCityBytes().Placement(CityRecordKind::Tile, 9999, 10, 10, 1, 1, 0).Cut(6),
+         {"city.tmf", "truncated"}},
         {"no cell map", TCityBytes(), {"city.tmf", "no cell map"}},
     };
     for (const Case& c : cases) {

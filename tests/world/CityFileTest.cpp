@@ -7,38 +7,11 @@
 #include <vector>
 
 #include "world/CityFile.h"
+#include "world/CityFileBytes.h"
 
 using namespace kestrany;
 
-namespace {
-
-// Builds city-file bytes record by record, the way the format lays them out.
-struct TCityBytes {
-    std::vector<uint8_t> Bytes;
-
-    TCityBytes& Int(int32_t v) {
-        for (int i = 0; i < 4; ++i)
-            Bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-        return *this;
-    }
-    TCityBytes& Single(float v) {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return Int(bits);
-    }
-    TCityBytes& Name(const std::string& name, uint8_t lengthByte) {
-        Bytes.push_back(lengthByte);
-        for (size_t i = 0; i < 254; ++i)
-            Bytes.push_back(i < name.size() ? uint8_t(name[i]) : uint8_t('#'));
-        return *this;
-    }
-    TCityBytes& Placement(int32_t kind, int32_t id, float x, float y, float a, float b,
-                          int32_t rotation) {
-        return Int(kind).Int(id).Single(x).Single(y).Single(a).Single(b).Int(rotation);
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(CityFile, ReadsEveryKindInFileOrder) {
     TCityBytes file;

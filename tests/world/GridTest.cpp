@@ -1,5 +1,6 @@
 #include "VehicleTestRig.h"
 #include "world/CityFile.h"
+#include "world/CityFileBytes.h"
 #include "world/CityPlacement.h"
 #include "world/MeshGrid.h"
 #include "world/StationAreas.h"
@@ -173,33 +174,13 @@ TEST(StreetLamps, TheLightHangsOnTheSideTheLampFaces) {
     EXPECT_EQ(BuildingRotation(house), 3);
 }
 
-// A city file in bytes, as the generator writes it.
-class TCityBytes {
-public:
-    TCityBytes& Int(int32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            Bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-        }
-        return *this;
-    }
-    TCityBytes& Single(float v) {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return Int(bits);
-    }
-    TCityBytes& Placement(int32_t id, float x, float y, float a, float b, int32_t rotation) {
-        return Int(id).Single(x).Single(y).Single(a).Single(b).Int(rotation);
-    }
-    std::vector<uint8_t> Bytes;
-};
-
 TEST_F(GridTest, RecordsPlaceTilesBuildingsAndBlocksAndSkipOtherKinds) {
     TCityBytes file;
-    file.Int(CityRecordKind::Tile).Placement(7, 20, 489, 2, 2, 0); // world row 511-489-2 = 20
-    file.Int(CityRecordKind::Ignored).Int(101).Int(102);           // eight bytes, not records
-    file.Int(777);                                                 // unknown: nothing read
-    file.Int(CityRecordKind::Building).Placement(3, 24, 489, 2, 2, 3).Int(0x101);
-    file.Int(CityRecordKind::Block).Placement(0, 10.5f, 490.25f, 1, 2, 0);
+    file.Placement(CityRecordKind::Tile, 7, 20, 489, 2, 2, 0); // world row 511-489-2 = 20
+    file.Int(CityRecordKind::Ignored).Int(101).Int(102);       // eight bytes, not records
+    file.Int(777);                                             // unknown: nothing read
+    file.Placement(CityRecordKind::Building, 3, 24, 489, 2, 2, 3).Int(0x101);
+    file.Placement(CityRecordKind::Block, 0, 10.5f, 490.25f, 1, 2, 0);
     const TCityFile city = TCityFile::Parse(file.Bytes, "test.tmf");
     ASSERT_EQ(city.Records().size(), 5u);
 
