@@ -1,7 +1,9 @@
 #include "game/GameEngine.h"
+#include "game/GameMenuHost.h"
 #include "game/GameMusic.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
+#include "game/menu/MenuEngine.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
@@ -66,6 +68,8 @@ TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options) {
     Player = MakeOwned<TPlayerData>(profile);
+    MenuHost = MakeOwned<TGameMenuHost>(*this);
+    Menu = TMenuImprovedEngine::Create(*MenuHost);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
     TextFont = LoadFont("fonts/menu_text");
@@ -80,7 +84,10 @@ TOwned<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
     return font;
 }
 
-TGameEngine::~TGameEngine() = default;
+// The menu goes first: it takes its sprites off the engine's list.
+TGameEngine::~TGameEngine() {
+    Menu.reset();
+}
 
 // ---- states ---------------------------------------------------------------------------------
 
@@ -133,7 +140,13 @@ void TGameEngine::EnterIntroScreen() {
     PlayMusicFrom(TitleMusicOrder);
 }
 
-void TGameEngine::EnterIntroScene() {}
+// The story's pictures come and go as for the story itself, but its pages are not drawn yet: a
+// new player goes straight on to the first briefing.
+void TGameEngine::EnterIntroScene() {
+    UnloadBitmaps(gsIntroScreen);
+    LoadBitmaps(gsIntroScene);
+    SetGameState(gsStartGame);
+}
 
 void TGameEngine::EnterStartGame(TGameState from) {
     if (from != gsInGame) { // a restart from gsInGame loads nothing
@@ -143,17 +156,28 @@ void TGameEngine::EnterStartGame(TGameState from) {
 }
 
 void TGameEngine::EnterInGame(TGameState from) {
-    if (from == gsStartGame) {
-        ShowMenu(8);
-        if (!Car) {
-            StartDriving();
-        }
+    if (from != gsStartGame) {
+        return;
     }
+    if (ChosenCarModel) { // --car: past the briefing, once
+        Player->SelectCar(*ChosenCarModel);
+        ChosenCarModel.reset();
+        StartMission(Player->Mission);
+        return;
+    }
+    ShowMenu(TMenuScreen::Briefing);
 }
 
 void TGameEngine::EnterInMap() {}
 
-void TGameEngine::EnterOutroScene() {}
+// The outro pages are not drawn yet: the game goes straight on to what follows them, the game
+// over over the evening town.
+void TGameEngine::EnterOutroScene() {
+    constexpr int OutroEveningHour = 19;
+    SetHour(OutroEveningHour);
+    SetGameState(gsInGame);
+    ShowMenu(TMenuScreen::GameOver);
+}
 
 // ---- loop -----------------------------------------------------------------------------------
 
@@ -171,18 +195,30 @@ void TGameEngine::Run() {
             SetGameState(gsQuit);
             break;
         }
+        if (Window().TakeFocusLoss() && State == gsInGame && !IsMenuOpen()) {
+            ShowMenu(TMenuScreen::Main); // the player went elsewhere: the world waits
+        }
         HandleInput();
         Update();
         RenderFrame();
     }
 }
 
-void TGameEngine::Update() {}
+// The mission logic runs while driving, also while the car stands at a station or a cargo
+// point with its screen open; every other screen holds it.
+void TGameEngine::Update() {
+    if (State == gsInGame && Car && (!IsMenuOpen() || Menu->KeepsMissionRunning())) {
+        UpdateMission();
+    }
+}
 
 void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
     case gsIntroScreen:
+        DrawSprites();
+        Menu->Render();
+        break;
     case gsIntroScene:
     case gsInMap:
     case gsOutroScene:
@@ -190,6 +226,7 @@ void TGameEngine::RenderFrame() {
         break;
     case gsInGame:
         RenderInGame();
+        Menu->Render();
         break;
     case gsNone:
     case gsStartGame:
@@ -203,30 +240,29 @@ void TGameEngine::RenderFrame() {
 // ---- input ----------------------------------------------------------------------------------
 
 bool TGameEngine::IsMenuOpen() const {
-    return false;
+    return Menu && Menu->IsOpen();
+}
+
+bool TGameEngine::WorldRuns() const {
+    return !IsMenuOpen() || Menu->KeepsWorldRunning();
 }
 
 void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
     if (IsMenuOpen()) {
-        HandleMenuKeys();
+        Menu->HandleKeys(Keys);
     } else {
         HandleStateKeys();
     }
     Keys.EndTurn();
 }
 
-void TGameEngine::HandleMenuKeys() {}
-
 void TGameEngine::HandleStateKeys() {
     switch (State) {
     case gsIntroScreen:
         if (Keys.Pressed(Key::Esc)) {
-            ShowMenu(1);
-        }
-        if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
-            SetGameState(gsStartGame);
+            ShowMenu(TMenuScreen::Main);
         }
         break;
     case gsInGame:
@@ -242,38 +278,39 @@ void TGameEngine::HandleStateKeys() {
     }
 }
 
+// The rows act in this order within one frame; once one has opened a screen or left the city,
+// the remaining keys are not for the city any more (Esc with Tab would otherwise open the menu
+// over the map, whose Restart could then not leave it).
 void TGameEngine::HandleInGameKeys() {
     const bool rightCtrl = Keys.Held(Key::RightCtrl);
+    const TGameState before = State;
     if (rightCtrl) {
-        for (int i = 0; i < 10; ++i) {
-            if (Keys.Pressed(Key::F1 + i)) {
-                const int mission =
-                    MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
-                if (mission <= LastMission) {
-                    Mission = std::uint8_t(mission);
-                    Player->Mission = Mission;
-                    ShowMenu(8);
-                }
-            }
+        SelectMissionOnFunctionKey();
+        if (StateOrMenuChanged(before)) {
+            return;
         }
     }
     if (Keys.Pressed(Key::Enter)) { // both checks run, in this order
         if (AtPetrolStation) {
-            ShowMenu(4);
+            ShowMenu(TMenuScreen::PetrolStation);
         }
         if (AtService) {
-            ShowMenu(5);
+            ShowMenu(TMenuScreen::Service);
+        }
+        if (StateOrMenuChanged(before)) {
+            return;
         }
     }
     if (Keys.Pressed(Key::Esc)) {
-        ShowMenu(1);
+        ShowMenu(TMenuScreen::Main);
+        return;
     }
     if (Keys.Pressed(Key::Tab)) {
         if (Keys.Held(Key::LeftShift)) {
             ShowMap = !ShowMap;
         } else {
             SetGameState(gsInMap);
-            return; // the map is open: the driving rows below no longer apply
+            return;
         }
     }
     if (rightCtrl && Car) {
@@ -286,14 +323,36 @@ void TGameEngine::HandleInGameKeys() {
     if (Car) {
         HandleCarKeys();
     }
-    if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
-        ShowMenu(6);
+    if (rightCtrl && Keys.Pressed(Key::Enter) && Player->Mission != LastMission) {
+        ShowMenu(TMenuScreen::MissionAccomplished);
+        return;
     }
     if (rightCtrl && Keys.Pressed(Key::Backspace)) {
-        ShowMenu(7);
+        ShowMenu(TMenuScreen::MissionFailed);
+        return;
     }
     if (Keys.Pressed(Key::C) && CameraMode < CameraModeAfterC.size()) {
         SetCameraMode(CameraModeAfterC[CameraMode]);
+    }
+}
+
+bool TGameEngine::StateOrMenuChanged(TGameState before) const {
+    return State != before || IsMenuOpen();
+}
+
+// Right Ctrl + F1..F10: the briefing of another mission (a test and demo shortcut).
+void TGameEngine::SelectMissionOnFunctionKey() {
+    for (int i = 0; i < 10; ++i) {
+        if (Keys.Pressed(Key::F1 + i)) {
+            const int mission =
+                MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
+            if (mission <= LastMission) {
+                Mission = std::uint8_t(mission);
+                Player->Mission = Mission;
+                ShowMenu(TMenuScreen::Briefing);
+                return;
+            }
+        }
     }
 }
 
@@ -319,8 +378,10 @@ void TGameEngine::HandleCarKeys() {
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
-void TGameEngine::ShowMenu(int screen) {
-    if (const int order = MenuMusicOrder(screen); order != NoMusicChange) {
+// The HUD's showing and hiding with the menu joins here once the HUD is drawn.
+void TGameEngine::ShowMenu(TMenuScreen screen) {
+    Menu->Show(screen);
+    if (const int order = MenuMusicOrder(int(screen)); order != NoMusicChange) {
         PlayMusicFrom(order);
     }
 }

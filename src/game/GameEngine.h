@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "game/GameState.h"
+#include "game/menu/MenuHost.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +39,7 @@ class THintSprite;
 class TBezierCurve;
 class TCarHost;
 class TGameCarHost;
+class TGameMenuHost;
 class TSprite3D;
 struct TProfileRecord;
 struct TLanguageString;
@@ -61,10 +63,12 @@ public:
     // ---- flow --------------------------------------------------------------------------
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
-    void ShowMenu(int screen);           // 0 closes; sets music orders; HUD off while open
-    void StartMission(int number);       // mission set-up (mission rules)
+    void ShowMenu(TMenuScreen screen);   // Closed closes; sets music orders
+    void StartMission(int number);       // mission set-up: the mission's hour, car and start
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
+    bool IsMenuOpen() const;
+    bool WorldRuns() const; // menu closed, or open on a screen the world runs on under
 
     // ---- in-game frame -----------------------------------------------------------------
     void ShowHud(bool on);
@@ -102,9 +106,10 @@ public:
     std::vector<TOwned<TSprite3D>> StreetLamps;  // the city's lamp lights, in the billboards
     std::vector<TOwned<TMesh>> StationSymbols;   // turning symbols over petrol stations, services
     std::vector<TOwned<TSprite3D>> StationDiscs; // their pulsing discs on the ground
-    std::optional<int> ChosenCarModel;           // --car: the car a direct drive starts in
-    void StartDriving(); // until the briefing exists: the mission's car at its start, at once
+    // --car: the first mission starts at once in this car, without its briefing.
+    std::optional<int> ChosenCarModel;
 
+    TOwned<TGameMenuHost> MenuHost = NoOwned<TGameMenuHost>(); // the menu's door to the game
     TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();
     TOwned<TTargetEngine> Targets = NoOwned<TTargetEngine>();
     TOwned<TTrafficEngine> Traffic = NoOwned<TTrafficEngine>();
@@ -163,12 +168,12 @@ private:
     void EnterInMap();
     void EnterOutroScene();
 
-    void HandleMenuKeys();
     void HandleStateKeys();
     void HandleInGameKeys();
     void HandleCarKeys();
     void SwapCarOnDigitKey();
-    bool IsMenuOpen() const;
+    void SelectMissionOnFunctionKey();
+    bool StateOrMenuChanged(TGameState before) const;
 };
 
 } // namespace kestrany

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
 #include "world/Car.h"
+#include "world/StationAreas.h"
 
 #include <array>
 #include <cmath>
@@ -76,11 +77,26 @@ void TGameEngine::UpdateCamera() {
     Camera->Apply();
 }
 
+// The minimap follows the car; a car that has (nearly) stopped in a station's area may open the
+// station's screen with Enter. The warnings, targets, clock and mission rules follow here.
+void TGameEngine::UpdateMission() {
+    constexpr float StandingSpeed = 1;
+    float x = 0, y = 0;
+    Car->GetPosition(x, y);
+    MapX = x;
+    MapY = y;
+    const bool standing = Car->GetSpeed() < StandingSpeed;
+    AtPetrolStation = standing && InPetrolStation(x, y);
+    AtService = standing && InServiceStation(x, y);
+}
+
 void TGameEngine::RenderInGame() {
     UpdateCamera();
     DrawGround();
     DrawMeshes();
-    UpdateVehicles();
+    if (WorldRuns()) {
+        UpdateVehicles();
+    }
     DrawVehicles();
     Begin2D();
     SetColor(0, 0, 0, std::uint8_t(Darkness));

@@ -10,6 +10,7 @@
 #include "game/GameTables.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
+#include "game/menu/MenuEngine.h"
 #include "launcher/Config.h"
 #include "launcher/PlayerData.h"
 #include "sound/Sound.h"
@@ -264,11 +265,9 @@ void TGameEngine::LoadBitmaps(TGameState state) {
     if (state != gsIntroScreen)
         return;
     LoadFaceBitmaps(*this);
-    // Until the menu tells which screen it shows, an open menu counts as the main menu.
     IntroSprite = MakeOwned<TIntroSprite>(
-        Resources.GetTexture("intro"),
-        [this] { return IsMenuOpen() ? TIntroSprite::MainMenuScreen : 0; },
-        [this](int screen) { ShowMenu(screen); });
+        Resources.GetTexture("intro"), [this] { return int(Menu->Screen); },
+        [this](int screen) { ShowMenu(TMenuScreen(screen)); });
     CompanyLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
     TitleLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("velmirgame"), 527, -630, 128, 32);
 }

@@ -168,12 +168,17 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     AddVehicle(Car.get());
 }
 
-void TGameEngine::StartDriving() {
+// The common part and the mission's hour and start; the rest of each mission's set-up (traffic,
+// targets, clock, cargo, music) belongs to the mission rules.
+void TGameEngine::StartMission(int number) {
+    Mission = std::uint8_t(number);
+    Delivered = 0;
+    Player->Reset();
     const TMissionSetup row = MissionSetupOf(Mission).value_or(*MissionSetupOf(FirstMission));
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }
-    CreateCar(ChosenCarModel.value_or(Player->Car), row.StartX, row.StartY, row.StartHeading);
+    CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
 }
 
 } // namespace kestrany
