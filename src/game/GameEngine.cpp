@@ -7,8 +7,13 @@
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
-#include "launcher/PlayerData.h"
+#include "engine/Mesh.h"
+#include "engine/Sprite.h"
+#include "engine/Sprite3D.h"
+#include "game/GameCarHost.h"
+#include "game/PlayerData.h"
 #include "world/Car.h"
+#include "world/CityScene.h"
 
 #include <array>
 #include <optional>
@@ -67,8 +72,10 @@ constexpr THeldCarControl HeldCarControls[] = {
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options) {
-    Player = MakeOwned<TPlayerData>(profile);
-    MenuHost = MakeOwned<TGameMenuHost>(*this);
+    City = std::make_unique<TCityScene>(*Camera);
+    Scene = City.get();
+    Player = std::make_unique<TPlayerData>(profile);
+    MenuHost = std::make_unique<TGameMenuHost>(*this);
     Menu = TMenuImprovedEngine::Create(*MenuHost);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
@@ -76,17 +83,21 @@ TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
     SetGameState(gsIntroScreen);
 }
 
-TOwned<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
-    TOwned<TGLFont> font =
-        MakeOwned<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
+std::unique_ptr<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
+    auto font =
+        std::make_unique<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
     font->Alpha = 255;
     font->SetColor(255, 255, 255);
     return font;
 }
 
-// The menu goes first: it takes its sprites off the engine's list.
+// The menu goes first (it takes its sprites off the engine's list), the car before the car host
+// and the scene it drives in; the engine's lists are emptied by the engine after the driver's
+// members are gone.
 TGameEngine::~TGameEngine() {
     Menu.reset();
+    Car.reset();
+    Scene = nullptr;
 }
 
 // ---- states ---------------------------------------------------------------------------------

@@ -2,11 +2,11 @@
 // transitions, runs the main loop, turns keys into the commands of each state, loads the assets
 // of each state, and holds the player's car, the mission logic and the hand-over to the menu.
 //
-// Ownership: the driver owns the menu, the target and traffic engines, the player's car, the
-// player data, both fonts and the screen sprites below (the engine's lists only point at them).
-// Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
+// Ownership: the driver owns the city scene (lent to the engine's passes), the player's car,
+// the player data, both fonts and the screen sprites below (the engine's lists only point at
+// them). Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
 // lighting), GameLoading.cpp (sounds, music, bitmaps, meshes, the one-frame screens),
-// GameWorld.cpp (city, stations, the player's car); the in-game frame and mission logic later.
+// GameWorld.cpp (city, stations, the player's car), GameFrame.cpp (camera, in-game frame).
 #pragma once
 
 #include "engine/Engine.h"
@@ -16,33 +16,25 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kestrany {
 
-class TMenuImprovedEngine;
-class TTargetEngine;
-class TTrafficEngine;
 class TCar;
-class TPlayerData;
-class TGLFont;
-class TIntroSprite;
-class TSceneSprite;
-class TOutroSprite;
-class TFaceSprite;
-class TLogoSprite;
-class TLocationSprite;
-class TSymbolSprite;
-class THintSprite;
-class TBezierCurve;
 class TCarHost;
+class TCityScene;
 class TGameCarHost;
 class TGameMenuHost;
+class TGLFont;
+class TIntroSprite;
+class TLogoSprite;
+class TMenuImprovedEngine;
+class TPlayerData;
 class TSprite3D;
 struct TProfileRecord;
-struct TLanguageString;
 
 // The cell map: 512 x 512 words, word [c][r] at index c * 512 + r; world (x, y) reads
 // [trunc(x)][trunc(511 - y)].
@@ -71,11 +63,8 @@ public:
     bool WorldRuns() const; // menu closed, or open on a screen the world runs on under
 
     // ---- in-game frame -----------------------------------------------------------------
-    void ShowHud(bool on);
-    void ShowCityMap(bool on);
-    void ShowHint(const TLanguageString& text);
     void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over
-    void UpdateMission();         // the game-logic step while driving
+    void UpdateMission();         // the game-logic step while driving (GameFrame.cpp)
     void RenderFrame();           // one whole frame of the current state
     void UpdateCamera();          // the camera step of the in-game frame (GameFrame.cpp)
     void RenderInGame();          // the world while driving, camera to sprites (GameFrame.cpp)
@@ -93,46 +82,40 @@ public:
     void ShowResponsibleScreen();
 
     void HandleInput(); // once per loop turn
-    void Update();      // mission logic when driving with the menu closed
+    void Update();      // mission logic when driving, the menu closed or at a station
 
     // ---- fields --------------------------------------------------------------------------
     TGameState State = gsNone;
     std::uint8_t Mission = 0; // 0..28, row of the mission table
 
+    // The world: physics, city grids and vehicles; the engine's passes draw it. Declared before
+    // anything that owns cars, so it outlives them.
+    std::unique_ptr<TCityScene> City;
+
     // What every car of the game drives in (GameWorld.cpp); declared before anything that owns
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
-    TOwned<TGameCarHost> CarHost = NoOwned<TGameCarHost>();
-    std::vector<TOwned<TSprite3D>> StreetLamps;  // the city's lamp lights, in the billboards
-    std::vector<TOwned<TMesh>> StationSymbols;   // turning symbols over petrol stations, services
-    std::vector<TOwned<TSprite3D>> StationDiscs; // their pulsing discs on the ground
+    std::unique_ptr<TGameCarHost> CarHost;
+    std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
+    std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
+    std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
     // --car: the first mission starts at once in this car, without its briefing.
     std::optional<int> ChosenCarModel;
 
-    TOwned<TGameMenuHost> MenuHost = NoOwned<TGameMenuHost>(); // the menu's door to the game
-    TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();
-    TOwned<TTargetEngine> Targets = NoOwned<TTargetEngine>();
-    TOwned<TTrafficEngine> Traffic = NoOwned<TTrafficEngine>();
-    TOwned<TCar> Car = NoOwned<TCar>(); // none until the first mission
-    TOwned<TPlayerData> Player = NoOwned<TPlayerData>();
-    TOwned<TGLFont> ItemFont = NoOwned<TGLFont>(); // HUD and menu texts
-    TOwned<TGLFont> TextFont = NoOwned<TGLFont>(); // story texts
+    std::unique_ptr<TCar> Car; // none until the first mission
+    std::unique_ptr<TPlayerData> Player;
+    std::unique_ptr<TGameMenuHost> MenuHost; // the menu's door to the game
+    std::unique_ptr<TMenuImprovedEngine> Menu;
+    std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
+    std::unique_ptr<TGLFont> TextFont; // story texts
 
     int Darkness = 0; // alpha 0..255 of the night overlay
 
-    TOwned<TSprite> LoaderSprite = NoOwned<TSprite>();
-    TOwned<TIntroSprite> IntroSprite = NoOwned<TIntroSprite>();
-    TOwned<TSceneSprite> SceneSprite = NoOwned<TSceneSprite>();
-    TOwned<TOutroSprite> OutroSprite = NoOwned<TOutroSprite>();
-    TOwned<TFaceSprite> FaceSprite = NoOwned<TFaceSprite>();
-    TOwned<TLogoSprite> CompanyLogo = NoOwned<TLogoSprite>();
-    TOwned<TLogoSprite> TitleLogo = NoOwned<TLogoSprite>();
-    TOwned<TSprite> PlayerFace = NoOwned<TSprite>();
-    TOwned<TLocationSprite> LocationSprite = NoOwned<TLocationSprite>();
-    std::array<TOwned<TSymbolSprite>, 6> Symbols{
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(),
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>()};
-    TOwned<THintSprite> HintSprite = NoOwned<THintSprite>();
+    std::unique_ptr<TSprite> LoaderSprite;
+    std::unique_ptr<TIntroSprite> IntroSprite;
+    std::unique_ptr<TLogoSprite> CompanyLogo;
+    std::unique_ptr<TLogoSprite> TitleLogo;
+    std::unique_ptr<TSprite> PlayerFace;
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area
@@ -145,7 +128,6 @@ public:
     int Hour = 0;                // last hour given to SetHour
     int Delivered = 0;           // cargo units delivered in this mission
     float FlyOverX = 0, FlyOverY = 0;
-    TBezierCurve* FlyOverCurve = nullptr; // the traffic engine's curve 23 (not owned)
     float FlyOverParameter = 0;
     std::array<TCameraTrailEntry, 32> CameraTrail{}; // newest first
 
@@ -157,7 +139,7 @@ public:
     std::function<void(std::uint32_t frame)> BeforeTurn;
 
 private:
-    TOwned<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": x.bmp and x.dat
+    std::unique_ptr<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": .bmp, .dat
 
     void ApplyTransition(TGameState from, TGameState to);
     void EnterIntroScreen();

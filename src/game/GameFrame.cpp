@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
 #include "world/Car.h"
+#include "world/CityScene.h"
 #include "world/StationAreas.h"
 
 #include <array>
@@ -95,7 +96,7 @@ void TGameEngine::RenderInGame() {
     DrawGround();
     DrawMeshes();
     if (WorldRuns()) {
-        UpdateVehicles();
+        City->UpdateVehicles(Delta);
     }
     DrawVehicles();
     Begin2D();

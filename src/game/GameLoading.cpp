@@ -5,14 +5,14 @@
 #include "engine/DataPath.h"
 #include "engine/Model.h"
 #include "engine/Resources.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "game/GameEngine.h"
 #include "game/GameTables.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
-#include "launcher/Config.h"
-#include "launcher/PlayerData.h"
 #include "sound/Sound.h"
 
 #include <GLFW/glfw3.h>
@@ -261,15 +261,17 @@ void TGameEngine::LoadBitmaps(TGameState state) {
     for (const TBitmap& bitmap : BitmapsOf(state))
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
     if (state == gsStartGame && Player)
-        PlayerFace = MakeOwned<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
+        PlayerFace = std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
     if (state != gsIntroScreen)
         return;
     LoadFaceBitmaps(*this);
-    IntroSprite = MakeOwned<TIntroSprite>(
+    IntroSprite = std::make_unique<TIntroSprite>(
         Resources.GetTexture("intro"), [this] { return int(Menu->Screen); },
         [this](int screen) { ShowMenu(TMenuScreen(screen)); });
-    CompanyLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
-    TitleLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("velmirgame"), 527, -630, 128, 32);
+    CompanyLogo =
+        std::make_unique<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
+    TitleLogo =
+        std::make_unique<TLogoSprite>(Resources.GetTexture("velmirgame"), 527, -630, 128, 32);
 }
 
 void TGameEngine::UnloadBitmaps(TGameState state) {
@@ -315,8 +317,8 @@ void TGameEngine::ShowLoader(bool on) {
     }
     const unsigned texture = LoadTexture(DataFile("bitmaps/loader.bmp"));
     Resources.AddTexture("loader", texture);
-    LoaderSprite = MakeOwned<TSprite>(texture, ScreenPictureX, ScreenPictureY, ScreenPictureWidth,
-                                      ScreenPictureHeight, 255);
+    LoaderSprite = std::make_unique<TSprite>(texture, ScreenPictureX, ScreenPictureY,
+                                             ScreenPictureWidth, ScreenPictureHeight, 255);
     AddSprite(LoaderSprite.get());
     BeginFrame();
     DrawSprites();

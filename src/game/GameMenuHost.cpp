@@ -1,10 +1,10 @@
 #include "game/GameMenuHost.h"
 
 #include "engine/Resources.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "game/GameEngine.h"
-#include "launcher/Config.h"
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 #include "sound/Sound.h"
 #include "world/Car.h"
 

@@ -4,10 +4,10 @@
 // the sound player come from this test program's global environment (GameLoadingTest.cpp).
 #include "DriverSuite.h"
 #include "engine/Screenshot.h"
+#include "engine/Settings.h"
 #include "game/IntroSprite.h"
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
-#include "launcher/Config.h"
-#include "launcher/PlayerData.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
 

@@ -1,12 +1,13 @@
 // The menu's rules without a window: a recording host stands in for the game, the menu has no
 // fonts, and Render still runs the slide and places the marker (only the texts are skipped).
+#include "engine/GLFont.h"
 #include "engine/Keyboard.h"
 #include "engine/Sprite.h"
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuHost.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
-#include "launcher/PlayerData.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ protected:
     }
 
     TRecordingHost Host;
-    TMenuImprovedEngine Menu{Host, NoOwned<TGLFont>(), NoOwned<TGLFont>()};
+    TMenuImprovedEngine Menu{Host, nullptr, nullptr};
 };
 
 TEST_F(MenuLogicTest, EachScreenOpensOnItsFirstItemAndWrapsAtBothEnds) {

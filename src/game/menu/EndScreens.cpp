@@ -1,9 +1,9 @@
 // The screens after the last mission, over the fly-over of the town: game over (screen 11) and
 // the credits (12), which lead on to the briefing of the free drive.
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
-#include "launcher/PlayerData.h"
 
 #include <array>
 

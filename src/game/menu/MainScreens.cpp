@@ -1,9 +1,9 @@
 // The main menu (screen 1) and the options (screen 2).
 #include "engine/TextEncoding.h"
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
-#include "launcher/PlayerData.h"
 
 #include <array>
 #include <cmath>

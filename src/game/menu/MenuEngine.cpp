@@ -87,9 +87,9 @@ void Place(TSprite& sprite, const TRect& rect) {
     sprite.Height = rect.Height;
 }
 
-TOwned<TGLFont> OpenFont(const std::string& name) {
-    TOwned<TGLFont> font = MakeOwned<TGLFont>(DataFile("fonts/" + name + ".bmp"),
-                                              DataFile("fonts/" + name + ".dat"), 640, 480);
+std::unique_ptr<TGLFont> OpenFont(const std::string& name) {
+    auto font = std::make_unique<TGLFont>(DataFile("fonts/" + name + ".bmp"),
+                                          DataFile("fonts/" + name + ".dat"), 640, 480);
     font->Alpha = 255;
     font->SetColor(255, 255, 255);
     return font;
@@ -97,12 +97,13 @@ TOwned<TGLFont> OpenFont(const std::string& name) {
 
 } // namespace
 
-TOwned<TMenuImprovedEngine> TMenuImprovedEngine::Create(TMenuHost& host) {
-    return MakeOwned<TMenuImprovedEngine>(host, OpenFont("menu_item"), OpenFont("menu_text"));
+std::unique_ptr<TMenuImprovedEngine> TMenuImprovedEngine::Create(TMenuHost& host) {
+    return std::make_unique<TMenuImprovedEngine>(host, OpenFont("menu_item"),
+                                                 OpenFont("menu_text"));
 }
 
-TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, TOwned<TGLFont> itemFont,
-                                         TOwned<TGLFont> textFont)
+TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, std::unique_ptr<TGLFont> itemFont,
+                                         std::unique_ptr<TGLFont> textFont)
     : Host(host), ItemFont(std::move(itemFont)), TextFont(std::move(textFont)) {
     Pages[int(TMenuScreen::Main)] = MakeMainMenuPage();
     Pages[int(TMenuScreen::Options)] = MakeOptionsPage();

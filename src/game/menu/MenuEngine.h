@@ -11,7 +11,6 @@
 // which it lists in the host's sprite list while a screen is open; the driver owns the menu.
 #pragma once
 
-#include "engine/Owned.h"
 #include "engine/Sprite.h"
 #include "game/GameTables.h"
 #include "game/menu/MenuHost.h"
@@ -51,9 +50,10 @@ public:
     static constexpr int ItemSize = 32; // glyph height of items and values
 
     // Opens the two fonts from the data tree (needs a GL context).
-    static TOwned<TMenuImprovedEngine> Create(TMenuHost& host);
+    static std::unique_ptr<TMenuImprovedEngine> Create(TMenuHost& host);
     // Fonts may be null for a menu that is never drawn.
-    TMenuImprovedEngine(TMenuHost& host, TOwned<TGLFont> itemFont, TOwned<TGLFont> textFont);
+    TMenuImprovedEngine(TMenuHost& host, std::unique_ptr<TGLFont> itemFont,
+                        std::unique_ptr<TGLFont> textFont);
     ~TMenuImprovedEngine();
 
     // ---- commands (the driver's keys, the screens' own commands) ---------------------------
@@ -112,8 +112,8 @@ private:
     void SetUpSprites(TMenuScreen screen);
     void MoveMarker(TItemKind kind, int x, int y);
 
-    TOwned<TGLFont> ItemFont;
-    TOwned<TGLFont> TextFont;
+    std::unique_ptr<TGLFont> ItemFont;
+    std::unique_ptr<TGLFont> TextFont;
     std::array<std::unique_ptr<TMenuPage>, 13> Pages; // by screen number
 };
 

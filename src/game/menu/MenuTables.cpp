@@ -1,6 +1,6 @@
 #include "game/menu/MenuTables.h"
 
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <array>
 #include <bit>

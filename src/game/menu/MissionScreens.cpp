@@ -1,9 +1,9 @@
 // The screens between missions: mission accomplished (screen 6), mission failed (7) and the
 // briefing with the choice of car (8).
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
-#include "launcher/PlayerData.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 // The screens of the places where the car stands still: the petrol station (screen 4), the
 // service (5) and the two cargo-loading points (9, 10). The world keeps running under them.
+#include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
-#include "launcher/PlayerData.h"
 
 #include <algorithm>
 #include <array>
