@@ -218,6 +218,26 @@ TEST(TextTablesTest, BriefingsAndStoriesOpenWithTheirFirstWords) {
     }
 }
 
+// Hints are one line of the item font at size 16 beside the hint icon (from x 60); mission
+// titles one line at size 32 from x 170 on the briefing screen. Neither is wrapped.
+TEST(TextTablesTest, HintsAndTitlesFitOnTheirLine) {
+    const TGlyphWidths itemFont = FontWidths("menu_item");
+    const auto rightEdge = [&](std::string_view utf8, float x, float size) {
+        return x + TextWidth(ToDrawnText(utf8), itemFont) * size;
+    };
+    std::vector<TLanguageString> hints;
+    for (const TMessageRec& row : MessageTexts)
+        hints.push_back(row.Text);
+    hints.insert(hints.end(), FlyerExclamations.begin(), FlyerExclamations.end());
+    hints.insert(hints.end(), BonusFacts.begin(), BonusFacts.end());
+    for (const TLanguageString& hint : hints)
+        for (std::string_view text : hint.Texts)
+            EXPECT_LE(rightEdge(text, 60, 16), 640) << text;
+    for (const TMissionRec& mission : MissionTable)
+        for (std::string_view title : mission.Title.Texts)
+            EXPECT_LE(rightEdge(title, 170, 32), 640) << title;
+}
+
 // The whole numbers written in a text, in order ("40 seconds" and "13 kontrol" give 40 and 13).
 std::vector<int> NumbersIn(std::string_view text) {
     std::vector<int> numbers;

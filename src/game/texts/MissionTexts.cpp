@@ -34,9 +34,9 @@ const std::array<TMissionRec, MissionCount> MissionTable{{
 
     // 1: A driver wanted
     {1, mgSecretary, {{"A driver wanted", "Hledá se řidič"}},
-     {{"Welcome to Kestrany. We are urgently looking for a driver, and only you answered our "
-       "advert. Take this old Skoda from the South Station to our main works on The Beaver’s "
-       "Island. The tank is nearly empty, so no sightseeing!",
+     {{"Welcome to Kestrany. We are urgently looking for a driver, and you were the only one to "
+       "answer our advert. Take this old Skoda from the South Station to our main works on The "
+       "Beaver’s Island. The tank is nearly empty, so no sightseeing!",
        "Vítejte v Kestranech. Řidiče sháníme naléhavě a na náš inzerát přišla jediná odpověď – ta "
        "vaše. Dovezte tuhle starou škodovku z Jižního nádraží do hlavního závodu na Bobřím "
        "ostrově. Nádrž je skoro prázdná, takže žádné okružní jízdy!"}},
@@ -60,9 +60,9 @@ const std::array<TMissionRec, MissionCount> MissionTable{{
 
     // 4: Sweets for the sweet...
     {4, mgSecretary, {{"Sweets for the sweet...", "Cukr, káva, limonáda..."}},
-     {{"You will drive to the South Station, where our herbs came by train. Load 4 pallets of "
-       "herbs from Ecuador, 6 bags of herbs from Armenia and 20 bags of sugar and bring them "
-       "back here. Count carefully!",
+     {{"You will drive to the South Station, where our herbs have arrived by train. Load 4 "
+       "pallets of herbs from Ecuador, 6 bags of herbs from Armenia and 20 bags of sugar and "
+       "bring them back here. Count carefully!",
        "Pojedete na Jižní nádraží, kam nám vlakem přišly bylinky. Naložte 4 palety bylinek z "
        "Ekvádoru, 6 pytlů bylinek z Arménie a 20 pytlů cukru a přivezte je sem. Počítejte "
        "pečlivě!"}},
@@ -223,8 +223,9 @@ const std::array<TMissionRec, MissionCount> MissionTable{{
 
     // 23: ER Emergency
     {23, mgSecretary, {{"ER Emergency", "Mochomůrky bílé"}},
-     {{"Mr. Director was having a party in a restaurant on Spa Street and the mushrooms were "
-       "bad! You have 60 seconds to pick up the guests, then 120 more to reach the hospital.",
+     {{"Mr. Director was having a party in a restaurant on Spa Street. The mushrooms were "
+       "poisonous! You have 60 seconds to pick up the guests, then 120 more to reach the "
+       "hospital.",
        "Pan ředitel pořádal v restauraci v Lázeňské ulici večírek a houby byly jedovaté! Máte 60 "
        "vteřin na vyzvednutí hostů a pak dalších 120 na cestu do nemocnice."}},
      CarSet({3, 4})},

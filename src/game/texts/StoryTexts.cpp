@@ -26,7 +26,7 @@ const std::array<TStoryRec, CharacterKindCount> StoryTable{{
         "Noviny byly plné obvyklých nesmyslů. Ale na poslední straně, mezi ztraceným psem a "
         "ojetou pohovkou, jsem to našel: „Velmirka Kestrany naléhavě hledá řidiče. Dobrý plat.“ "
         "Platón nikdy neřídil dodávku, ale taky nikdy neplatil můj nájem. Sbalil jsem dvě knihy a "
-        "kartáček."}},
+        "zubní kartáček."}},
       {{"On my way to Kestrany I've done three crosswords, explained Kant to the conductor and "
         "counted eleven chimneys. The conductor said he preferred Velmirka to Kant. The train "
         "smelled of herbs long before the town appeared among the green hills.",
@@ -60,8 +60,8 @@ const std::array<TStoryRec, CharacterKindCount> StoryTable{{
     {ckYoungWoman,
      {{ // intro
       {{"The day started very unusually. After yesterday's party I woke up at noon, my boyfriend "
-        "had left me a note saying he was gone for good, and my favourite lipstick was gone with "
-        "him. Typical! I cried for five minutes, then I decided my life needed a big change.",
+        "had left me a note saying he was leaving for good, and my favourite lipstick was gone "
+        "with him. Typical! I cried for five minutes, then I decided my life needed a big change.",
         "Den začal velmi neobvykle. Po včerejší párty jsem se probudila v poledne, přítel mi "
         "nechal lísteček, že odchází navždy, a moje oblíbená rtěnka zmizela s ním. Typické! Pět "
         "minut jsem brečela a pak jsem se rozhodla, že můj život potřebuje velkou změnu."}},
@@ -93,7 +93,7 @@ const std::array<TStoryRec, CharacterKindCount> StoryTable{{
         "to byl řekl? No přece můj horoskop."}},
       {{"It's fabulous, this directoring is, I must say. A big office, a secretary who makes "
         "great coffee, and the new Velmirka Pink sells like mad. My ex called yesterday and asked "
-        "if I need a driver. I told him I was in a meeting.",
+        "if I needed a driver. I told him I was in a meeting.",
         "Je to báječné, tohle ředitelování, musím říct. Mám velkou kancelář, sekretářku, která "
         "vaří skvělé kafe, a nová Velmirka Pink jde na dračku. Včera mi volal bývalý, jestli "
         "nepotřebuju řidiče. Řekla jsem mu, že mám poradu."}}
