@@ -196,6 +196,36 @@ TEST_F(MenuFlowTest, SelectedItemIsOrangeWithItsMarkerBeside) {
     EXPECT_GT(moved, 100);
 }
 
+TEST_F(MenuFlowTest, EnterAtAStationWhereTheCarStandsOpensItsScreen) {
+    Drive();
+    struct Case {
+        float X, Y; // inside the station's area
+        TMenuScreen Screen;
+        int Arrow;
+        float TCar::*Value;
+        float Before, After; // 20 frames of the held arrow: 20 steps of 0.05
+    };
+    for (const Case& c :
+         {Case{341.5f, 141.5f, TMenuScreen::PetrolStation, Key::Right, &TCar::Fuel, 50, 51},
+          Case{259.5f, 403, TMenuScreen::Service, Key::Left, &TCar::Damage, 30, 29}}) {
+        SCOPED_TRACE(int(c.Screen));
+        Game->CreateCar(Game->Player->Car, c.X, c.Y, 0);
+        Frames(40);
+        Press({Key::Enter});
+        ASSERT_EQ(Game->Menu->Screen, c.Screen);
+        (*Game->Car).*c.Value = c.Before;
+        Frames(20, {c.Arrow});
+        EXPECT_NEAR((*Game->Car).*c.Value, c.After, 0.01f);
+        Press({Key::Down});
+        Press({Key::Enter}); // Return
+        EXPECT_FALSE(Game->IsMenuOpen());
+    }
+    Game->CreateCar(Game->Player->Car, 300, 141.5f, 0); // a street, no station
+    Frames(40);
+    Press({Key::Enter});
+    EXPECT_FALSE(Game->IsMenuOpen());
+}
+
 // Every screen in both languages, as PNGs under test-output/menu-screens; the end screens 6, 7,
 // 9, 10, 11 and 12 are opened here the way the mission rules and the outro will open them.
 TEST_F(MenuFlowTest, EveryScreenDrawsItsSelectedItemInBothLanguages) {

@@ -168,10 +168,10 @@ TEST_F(MenuLogicTest, CameraAndLanguageTakeTheArrowsDirection) {
     Menu.Selected = 3;
     Keys({Key::Right});
     EXPECT_EQ(Host.Lang, 1);
-    EXPECT_EQ(Menu.Text(TMenuText::StartContinue), "Start/pokračovat") << "at once";
+    EXPECT_EQ(Menu.Text(itStartContinue), "Start/pokračovat") << "at once";
     Keys({Key::Left});
     EXPECT_EQ(Host.Lang, 0);
-    EXPECT_EQ(Menu.Text(TMenuText::StartContinue), "Start/Continue");
+    EXPECT_EQ(Menu.Text(itStartContinue), "Start/Continue");
 }
 
 TEST_F(MenuLogicTest, OptionsReturnToTheMainMenuWithOptionsSelected) {

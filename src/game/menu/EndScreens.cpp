@@ -4,6 +4,7 @@
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
+#include "game/texts/TextTables.h"
 
 #include <array>
 
@@ -21,13 +22,13 @@ public:
 
     void Draw(TMenuImprovedEngine& menu) override {
         const float lift = menu.Lift();
-        menu.DrawText(menu.Text(TMenuText::GameOver), ColumnX, 420 - lift, 32, MenuOrange);
-        menu.DrawWrapped(menu.Text(TMenuText::Congratulations), ColumnX, 380 - lift, EndTextSize,
+        menu.DrawText(menu.Text(itGameOver), ColumnX, 420 - lift, 32, MenuOrange);
+        menu.DrawWrapped(menu.Text(itCongratulations), ColumnX, 380 - lift, EndTextSize,
                          EndTextWidth, MenuWhite);
-        menu.DrawWrapped(menu.Text(TMenuText::ThankYou), ColumnX, 320 - lift, EndTextSize,
-                         EndTextWidth, MenuOrange);
+        menu.DrawWrapped(menu.Text(itThankYou), ColumnX, 320 - lift, EndTextSize, EndTextWidth,
+                         MenuOrange);
         menu.DrawItem(0, ConfirmX, int(ConfirmY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Credits));
+                      menu.Text(itGameOverCredits));
     }
 
     // The menu's own Show, not the driver's: the game-over music plays on under the credits.
@@ -37,19 +38,10 @@ public:
     }
 };
 
-struct TCreditLine {
-    int NameY; // the person, size 20
-    int RoleY; // the role, size 18, text font
-    TMenuText Role;
-};
-
-constexpr std::array<TCreditLine, CreditCount> CreditLines{{
-    {380, 366, TMenuText::GameAndGraphicsDesign},
-    {330, 316, TMenuText::EngineProgramming},
-    {280, 266, TMenuText::GameProgramming},
-    {230, 216, TMenuText::GameArt},
-    {124, 110, TMenuText::Translations},
-}};
+// Where each entry of the credits table stands: the person (size 20) and, 14 pixels lower, the
+// role (size 18, text font); the last one under the "special thanks" heading.
+constexpr std::array<int, CreditCount> CreditNameY{380, 330, 280, 230, 124};
+constexpr int RoleBelowName = 14;
 constexpr int SpecialThanksY = 140;
 
 class TCreditsPage : public TMenuPage {
@@ -58,14 +50,15 @@ public:
 
     void Draw(TMenuImprovedEngine& menu) override {
         menu.Slide = 0;
-        menu.DrawText(menu.Text(TMenuText::Credits), ColumnX, 420, 32, MenuOrange);
-        for (std::size_t i = 0; i < CreditLines.size(); ++i) {
-            const TCreditLine& line = CreditLines[i];
-            menu.DrawText(CreditName(int(i)), ColumnX, float(line.NameY), 20, MenuWhite);
-            menu.DrawSmallText(menu.Text(line.Role), ColumnX, float(line.RoleY), 18, MenuWhite);
+        menu.DrawText(menu.Text(itCreditsTitle), ColumnX, 420, 32, MenuOrange);
+        for (std::size_t i = 0; i < CreditsTable.size(); ++i) {
+            const float y = float(CreditNameY[i]);
+            menu.DrawText(menu.Text(CreditsTable[i].Name), ColumnX, y, 20, MenuWhite);
+            menu.DrawSmallText(menu.Text(CreditsTable[i].Role), ColumnX, y - RoleBelowName, 18,
+                               MenuWhite);
         }
-        menu.DrawText(menu.Text(TMenuText::SpecialThanks), ColumnX, SpecialThanksY, 18, MenuWhite);
-        menu.DrawItem(0, ConfirmX, ConfirmY, TItemKind::Confirm, menu.Text(TMenuText::Exit));
+        menu.DrawText(menu.Text(itSpecialThanks), ColumnX, SpecialThanksY, 18, MenuWhite);
+        menu.DrawItem(0, ConfirmX, ConfirmY, TItemKind::Confirm, menu.Text(itExit));
     }
 
     // On to the free drive.

@@ -4,6 +4,7 @@
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
+#include "game/texts/TextTables.h"
 
 #include <array>
 #include <cmath>
@@ -16,17 +17,17 @@ namespace {
 
 struct TPlacedItem {
     int Y;
-    TMenuText Label;
+    TInterfaceText Label;
 };
 
 // ---- screen 1 ---------------------------------------------------------------------------------
 
 constexpr int MainItemX = 350;
 constexpr std::array<TPlacedItem, 4> MainItems{{
-    {300, TMenuText::StartContinue},
-    {270, TMenuText::RestartMission},
-    {180, TMenuText::Options},
-    {150, TMenuText::QuitGame},
+    {300, itStartContinue},
+    {270, itRestartMission},
+    {180, itOptions},
+    {150, itQuitGame},
 }};
 enum { StartContinueItem, RestartMissionItem, OptionsItem, QuitGameItem };
 
@@ -42,9 +43,10 @@ public:
         const TPlayerData& player = menu.Host.Player();
         menu.DrawText(Cp1250ToUtf8(player.Nick), 60, 205, 24, MenuWhite);
         const std::string mission =
-            std::string(menu.Text(TMenuText::Mission)) + " " + std::to_string(player.Mission);
+            std::string(menu.Text(itMission)) + " " + std::to_string(player.Mission);
         menu.DrawText(mission, 60, 166, 16, MenuWhite);
-        menu.DrawText(menu.Text(MissionTitle(player.Mission)), 60, 152, 16, MenuOrange);
+        menu.DrawText(MissionTitle(ListedMission(player), menu.Language()), 60, 152, 16,
+                      MenuOrange);
     }
 
     void Select(TMenuImprovedEngine& menu) override {
@@ -86,11 +88,11 @@ private:
 constexpr int OptionsX = 90;
 constexpr int OptionsValueOffset = 0;
 constexpr std::array<TPlacedItem, 5> OptionItems{{
-    {300, TMenuText::CameraView},
-    {270, TMenuText::Music},
-    {240, TMenuText::Sound},
-    {210, TMenuText::Language},
-    {150, TMenuText::Return},
+    {300, itCameraView},
+    {270, itMusic},
+    {240, itSound},
+    {210, itLanguage},
+    {150, itOptionsReturn},
 }};
 enum { CameraItem, MusicItem, SoundItem, LanguageItem, ReturnItem };
 constexpr int TopView = 0, ChaseView = 1;
@@ -107,18 +109,17 @@ public:
     void Draw(TMenuImprovedEngine& menu) override {
         const TMenuHost& host = menu.Host;
         const std::array<std::string, 4> values{
-            std::string(
-                menu.Text(host.CameraMode() == ChaseView ? TMenuText::Chase : TMenuText::Top)),
+            std::string(menu.Text(host.CameraMode() == ChaseView ? itCameraChase : itCameraTop)),
             VolumePercent(host.MusicVolume()), VolumePercent(host.SoundVolume()),
-            std::string(menu.Text(TMenuText::English))};
+            std::string(menu.Text(itLanguageName))};
         for (std::size_t i = 0; i < values.size(); ++i) {
             menu.DrawValueItem(int(i), OptionsX, OptionItems[i].Y, OptionsValueOffset,
                                TItemKind::Adjust, values[i], menu.Text(OptionItems[i].Label));
         }
         menu.DrawItem(ReturnItem, OptionsX, OptionItems[ReturnItem].Y, TItemKind::Confirm,
-                      menu.Text(TMenuText::Return));
-        menu.DrawWrapped(menu.Text(TMenuText::UseLeftRightArrows), OptionsX, HintY, HintSize,
-                         HintWidth, MenuWhite);
+                      menu.Text(itOptionsReturn));
+        menu.DrawWrapped(menu.Text(itBothArrowsHint), OptionsX, HintY, HintSize, HintWidth,
+                         MenuWhite);
     }
 
     void DecreaseValue(TMenuImprovedEngine& menu) override {

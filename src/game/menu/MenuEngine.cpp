@@ -351,12 +351,17 @@ void TMenuImprovedEngine::DrawSmallWrapped(std::string_view text, float x, float
     }
 }
 
-std::string_view TMenuImprovedEngine::Text(const TLanguageString& text) const {
-    return text[Host.Language() == 1 ? 1 : 0];
+// Any other value in the settings reads as English.
+int TMenuImprovedEngine::Language() const {
+    return Host.Language() == 1 ? 1 : 0;
 }
 
-std::string_view TMenuImprovedEngine::Text(TMenuText text) const {
-    return Text(MenuText(text));
+std::string_view TMenuImprovedEngine::Text(const TLanguageString& text) const {
+    return text[Language()];
+}
+
+std::string_view TMenuImprovedEngine::Text(TInterfaceText text) const {
+    return Text(InterfaceText(text));
 }
 
 } // namespace kestrany

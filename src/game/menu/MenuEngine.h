@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "game/GameTables.h"
 #include "game/menu/MenuHost.h"
+#include "game/texts/TextTables.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +27,6 @@ namespace kestrany {
 class TGLFont;
 class TKeyHistory;
 class TMenuPage;
-enum class TMenuText;
 
 // How an item is changed, shown by the marker's picture while it is selected.
 enum class TItemKind : std::uint8_t {
@@ -92,7 +92,8 @@ public:
     void DrawSmallWrapped(std::string_view text, float x, float y, float size,
                           float maxWidth) const; // the text font, white
 
-    std::string_view Text(TMenuText text) const;              // in the settings' language
+    int Language() const;                                     // the settings': 0 or 1
+    std::string_view Text(TInterfaceText text) const;         // in that language
     std::string_view Text(const TLanguageString& text) const; // the same for any pair
     float Lift() const { return float(Slide); }               // texts of a sliding panel sink by it
 

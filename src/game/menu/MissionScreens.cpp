@@ -4,6 +4,7 @@
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
+#include "game/texts/TextTables.h"
 
 #include <algorithm>
 #include <string>
@@ -34,13 +35,11 @@ public:
     void Draw(TMenuImprovedEngine& menu) override {
         const float lift = menu.Lift();
         const TPlayerData& player = menu.Host.Player();
-        menu.DrawText(menu.Text(TMenuText::MissionAccomplished), PanelX, HeadingY - lift, 32,
-                      MenuOrange);
-        menu.DrawText(
-            WithNumber(menu.Text(TMenuText::ScoreEarned), player.Score - player.BankedScore),
-            PanelX, DetailY - lift, 24, MenuWhite);
+        menu.DrawText(menu.Text(itMissionAccomplished), PanelX, HeadingY - lift, 32, MenuOrange);
+        menu.DrawText(WithNumber(menu.Text(itScoreEarned), player.Score - player.BankedScore),
+                      PanelX, DetailY - lift, 24, MenuWhite);
         menu.DrawItem(0, ConfirmX, int(ConfirmY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Continue));
+                      menu.Text(itAccomplishedContinue));
     }
 
     // The score is banked and the next mission briefed; after the last one the outro follows.
@@ -65,11 +64,10 @@ public:
 
     void Draw(TMenuImprovedEngine& menu) override {
         const float lift = menu.Lift();
-        menu.DrawText(menu.Text(TMenuText::MissionFailed), PanelX, HeadingY - lift, 32, MenuOrange);
+        menu.DrawText(menu.Text(itMissionFailed), PanelX, HeadingY - lift, 32, MenuOrange);
         menu.DrawText(menu.Text(menu.Host.Player().ResultMessage), PanelX, DetailY - lift, 24,
                       MenuWhite);
-        menu.DrawItem(0, ConfirmX, int(ConfirmY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Restart));
+        menu.DrawItem(0, ConfirmX, int(ConfirmY - lift), TItemKind::Confirm, menu.Text(itRestart));
     }
 
     // The mission's score is forgotten and the mission starts again from its briefing.
@@ -86,7 +84,8 @@ public:
 
 constexpr int BriefingX = 170;
 constexpr int ContinueX = 450, ContinueY = 20;
-constexpr float DescriptionSize = 18, BriefingWidth = 20, CarDescriptionWidth = 20;
+constexpr float BriefingSize = 20, BriefingWidth = 20;
+constexpr float CarDescriptionSize = 18, CarDescriptionWidth = 20;
 enum { CarItem, ContinueItem };
 
 // The next car the mission allows, stepping by `step` round the car table; the car itself when
@@ -94,7 +93,7 @@ enum { CarItem, ContinueItem };
 int NextAllowedCar(int mission, int car, int step) {
     for (int tried = 1; tried <= CarCount; ++tried) {
         const int candidate = ((car + step * tried) % CarCount + CarCount) % CarCount;
-        if (MissionAllowsCar(mission, candidate)) {
+        if (MissionOf(mission).AllowsCar(candidate)) {
             return candidate;
         }
     }
@@ -116,19 +115,19 @@ public:
         const float lift = menu.Lift();
         const int mission = menu.Host.Player().Mission;
         const TCarInfoRec& car = CarTable.at(menu.SelectedCar);
-        menu.DrawText(WithNumber(menu.Text(TMenuText::MissionNumber), mission), BriefingX,
-                      306 - lift, 24, MenuWhite);
-        menu.DrawText(menu.Text(MissionTitle(mission)), BriefingX, 280 - lift, 32, MenuWhite);
-        menu.DrawSmallWrapped(menu.Text(MissionBriefing(mission)), BriefingX, 250 - lift,
-                              DescriptionSize, BriefingWidth);
-        menu.DrawText(menu.Text(TMenuText::SelectCar), BriefingX, 120 - lift, 24, MenuRed);
+        menu.DrawText(WithNumber(menu.Text(itMissionNumber), mission), BriefingX, 306 - lift, 24,
+                      MenuWhite);
+        menu.DrawText(MissionTitle(mission, menu.Language()), BriefingX, 280 - lift, 32, MenuWhite);
+        menu.DrawSmallWrapped(MissionBriefing(mission, menu.Language()), BriefingX, 250 - lift,
+                              BriefingSize, BriefingWidth);
+        menu.DrawText(menu.Text(itSelectCar), BriefingX, 120 - lift, 24, MenuRed);
         menu.DrawItem(CarItem, BriefingX, int(90 - lift),
                       AllowedCarCount(mission) == 1 ? TItemKind::AdjustNone : TItemKind::Adjust,
                       car.Name);
-        menu.DrawSmallWrapped(menu.Text(car.Description), BriefingX, 60 - lift, DescriptionSize,
+        menu.DrawSmallWrapped(menu.Text(car.Description), BriefingX, 60 - lift, CarDescriptionSize,
                               CarDescriptionWidth);
         menu.DrawItem(ContinueItem, ContinueX, int(ContinueY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Continue));
+                      menu.Text(itBriefingContinue));
     }
 
     void DecreaseValue(TMenuImprovedEngine& menu) override { StepCar(menu, -1); }

@@ -3,7 +3,7 @@
 #include "game/PlayerData.h"
 #include "game/menu/MenuEngine.h"
 #include "game/menu/MenuPage.h"
-#include "game/menu/MenuTables.h"
+#include "game/texts/TextTables.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +31,10 @@ enum { GaugeItem, ReturnItem };
 class TGaugePage : public TMenuPage {
 public:
     struct TGauge {
-        TMenuText Label;
+        TInterfaceText Label;
         TItemKind Kind;
-        TMenuText Hint;
+        TInterfaceText Return;
+        TInterfaceText Hint;
         float& (TMenuHost::*Value)();
         float Step; // added by the one arrow that changes it
     };
@@ -49,7 +50,7 @@ public:
         menu.DrawValueItem(GaugeItem, PanelX, int(GaugeY - lift), 0, Gauge.Kind, value,
                            menu.Text(Gauge.Label));
         menu.DrawItem(ReturnItem, ConfirmX, int(ConfirmY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Return));
+                      menu.Text(Gauge.Return));
         menu.DrawWrapped(menu.Text(Gauge.Hint), PanelX, HintY - lift, HintSize, HintWidth,
                          MenuWhite);
     }
@@ -95,7 +96,7 @@ private:
 constexpr int CargoValueOffset = 105;
 
 struct TCargoItem {
-    TMenuText Label;
+    TInterfaceText Label;
     int Counter; // of the player's load
     int Largest;
 };
@@ -103,13 +104,13 @@ struct TCargoItem {
 // What the two loading points offer: counters 0 herbs from Ecuador, 1 from Armenia, 2 from
 // Austria, 3 sugar, 4 cork.
 const std::vector<TCargoItem> HerbsAndSugar{
-    {TMenuText::HerbsFromEcuador, 0, 100},
-    {TMenuText::HerbsFromArmenia, 1, 100},
-    {TMenuText::Sugar, 3, 101},
+    {itHerbsEcuador, 0, 100},
+    {itHerbsArmenia, 1, 100},
+    {itSugar, 3, 101},
 };
 const std::vector<TCargoItem> AustrianHerbsAndCork{
-    {TMenuText::HerbsFromAustria, 2, 100},
-    {TMenuText::Cork, 4, 101},
+    {itHerbsAustria, 2, 100},
+    {itCork, 4, 101},
 };
 constexpr std::array<int, 3> CargoItemY{190, 160, 130};
 
@@ -130,9 +131,9 @@ public:
                                menu.Text(Goods[i].Label));
         }
         menu.DrawItem(LoadItem(), ConfirmX, int(ConfirmY - lift), TItemKind::Confirm,
-                      menu.Text(TMenuText::Load));
-        menu.DrawWrapped(menu.Text(TMenuText::UseLeftArrow), PanelX, HintY - lift, HintSize,
-                         HintWidth, MenuWhite);
+                      menu.Text(itLoad));
+        menu.DrawWrapped(menu.Text(itLoadingArrowHint), PanelX, HintY - lift, HintSize, HintWidth,
+                         MenuWhite);
     }
 
     void DecreaseValue(TMenuImprovedEngine& menu) override {
@@ -180,14 +181,14 @@ std::string WholePercent(float value) {
 }
 
 std::unique_ptr<TMenuPage> MakePetrolStationPage() {
-    return std::make_unique<TGaugePage>(TGaugePage::TGauge{TMenuText::Gas, TItemKind::AdjustRight,
-                                                           TMenuText::UseRightArrow,
+    return std::make_unique<TGaugePage>(TGaugePage::TGauge{itGas, TItemKind::AdjustRight,
+                                                           itStationReturn, itRightArrowHint,
                                                            &TMenuHost::CarFuel, GaugeStep});
 }
 
 std::unique_ptr<TMenuPage> MakeServicePage() {
-    return std::make_unique<TGaugePage>(TGaugePage::TGauge{TMenuText::Damage, TItemKind::AdjustLeft,
-                                                           TMenuText::UseLeftArrow,
+    return std::make_unique<TGaugePage>(TGaugePage::TGauge{itDamage, TItemKind::AdjustLeft,
+                                                           itServiceReturn, itLeftArrowHint,
                                                            &TMenuHost::CarDamage, -GaugeStep});
 }
 
