@@ -2,6 +2,8 @@
 // of the world while driving (declared in GameEngine.h).
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
+#include "game/menu/MenuEngine.h"
+
 #include "world/Car.h"
 #include "world/CityScene.h"
 #include "world/StationAreas.h"
@@ -52,7 +54,14 @@ void TGameEngine::SetCameraMode(int mode) {
     Camera->SetDistance(settings.Distance);
 }
 
+// Behind the end-of-mission and briefing screens the camera only circles slowly round the car.
 void TGameEngine::UpdateCamera() {
+    constexpr float CirclingStep = 0.001f; // radians per frame
+    if (Car && Menu->CirclesCamera()) {
+        Camera->SetTurnAngle(Camera->TurnAngle + CirclingStep);
+        Camera->Apply();
+        return;
+    }
     float x = CityCentre, y = CityCentre, heading = 0, speed = 0;
     if (Car) {
         x = Car->X;

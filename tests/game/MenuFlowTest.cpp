@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 namespace kestrany {
@@ -136,6 +137,22 @@ TEST_F(MenuFlowTest, TheWorldStandsStillUnderTheMainMenuAndDrivesOnAfterIt) {
     Frames(10);
     Game->Car->GetPosition(later, laterY);
     EXPECT_GT(std::hypot(later - x, laterY - y), 0.01f) << "the car rolls on";
+}
+
+TEST_F(MenuFlowTest, BehindTheEndOfAMissionTheCameraCirclesTheStandingCar) {
+    Drive();
+    for (TMenuScreen screen : {TMenuScreen::MissionAccomplished, TMenuScreen::MissionFailed,
+                               TMenuScreen::Briefing}) {
+        Game->ShowMenu(TMenuScreen::Closed);
+        Game->ShowMenu(screen);
+        const float angle = Game->Camera->TurnAngle;
+        Frames(10);
+        EXPECT_NEAR(Game->Camera->TurnAngle - angle, 0.01f, 1e-4f) << int(screen);
+    }
+    Game->ShowMenu(TMenuScreen::Closed);
+    Frames(2);
+    EXPECT_NEAR(Game->Camera->TurnAngle, float(-std::numbers::pi / 2), 1e-4f)
+        << "the top view looks north again";
 }
 
 TEST_F(MenuFlowTest, EscWithTabOpensTheMenuOnlyAndItsRestartWorks) {

@@ -33,9 +33,10 @@ struct TScreenLayout {
     TPicture Picture;
     TRect PictureRect;
     int FirstSelected;
-    bool HeldArrows; // Left and Right repeat on every frame they are held
-    bool WorldRuns;  // traffic and physics go on under it (stations, cargo points, the end)
-    bool RulesRun;   // the mission logic goes on: the car stands at a station or cargo point
+    bool HeldArrows;    // Left and Right repeat on every frame they are held
+    bool WorldRuns;     // traffic and physics go on under it (stations, cargo points, the end)
+    bool RulesRun;      // the mission logic goes on: the car stands at a station or cargo point
+    bool CameraCircles; // the world stands and the camera slowly circles the car
 };
 
 constexpr TRect NoRect{0, 0, 0, 0};
@@ -48,18 +49,18 @@ constexpr TRect CargoLogo{120, 206 - 300, 384, 96};
 
 // clang-format off
 constexpr std::array<TScreenLayout, 11> ScreenLayouts{{
-    // screen                         slide step back                      logo              logo rect                     picture              picture rect               first held  world rules
-    {TMenuScreen::Main,                 0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::PlayerFace, {60, 200, 128, 128},       0, false, false, false},
-    {TMenuScreen::Options,              0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::None,       NoRect,                    0, true,  false, false},
-    {TMenuScreen::PetrolStation,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true},
-    {TMenuScreen::Service,            200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true},
-    {TMenuScreen::MissionAccomplished,200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false},
-    {TMenuScreen::MissionFailed,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false},
-    {TMenuScreen::Briefing,           432, 16, {0, -432, 640, 393},       "menu_kestrany",  {120, 320 - 432, 512, 128},   TPicture::GiverFace,  {60, 200 - 432, 128, 128}, 0, false, false, false},
-    {TMenuScreen::HerbsAndSugar,      300,  8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    3, false, true, true},
-    {TMenuScreen::AustrianHerbsAndCork,300, 8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    2, false, true, true},
-    {TMenuScreen::GameOver,           480,  8, {330, -480, 310, 480},     "menu_quillmoor", {360, 90 - 480, 256, 128},    TPicture::None,       NoRect,                    0, false, true, false},
-    {TMenuScreen::Credits,              0,  0, {330, 0, 310, 480},        nullptr,          NoRect,                       TPicture::None,       NoRect,                    0, false, true, false},
+    // screen                         slide step back                      logo              logo rect                     picture              picture rect               first held  world rules circles
+    {TMenuScreen::Main,                 0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::PlayerFace, {60, 200, 128, 128},       0, false, false, false, false},
+    {TMenuScreen::Options,              0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::None,       NoRect,                    0, true,  false, false, false},
+    {TMenuScreen::PetrolStation,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true, false},
+    {TMenuScreen::Service,            200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true, false},
+    {TMenuScreen::MissionAccomplished,200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false, true},
+    {TMenuScreen::MissionFailed,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false, true},
+    {TMenuScreen::Briefing,           432, 16, {0, -432, 640, 393},       "menu_kestrany",  {120, 320 - 432, 512, 128},   TPicture::GiverFace,  {60, 200 - 432, 128, 128}, 0, false, false, false, true},
+    {TMenuScreen::HerbsAndSugar,      300,  8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    3, false, true, true, false},
+    {TMenuScreen::AustrianHerbsAndCork,300, 8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    2, false, true, true, false},
+    {TMenuScreen::GameOver,           480,  8, {330, -480, 310, 480},     "menu_quillmoor", {360, 90 - 480, 256, 128},    TPicture::None,       NoRect,                    0, false, true, false, false},
+    {TMenuScreen::Credits,              0,  0, {330, 0, 310, 480},        nullptr,          NoRect,                       TPicture::None,       NoRect,                    0, false, true, false, false},
 }};
 // clang-format on
 
@@ -280,6 +281,11 @@ bool TMenuImprovedEngine::KeepsWorldRunning() const {
 bool TMenuImprovedEngine::KeepsMissionRunning() const {
     const TScreenLayout* layout = LayoutOf(Screen);
     return layout && layout->RulesRun;
+}
+
+bool TMenuImprovedEngine::CirclesCamera() const {
+    const TScreenLayout* layout = LayoutOf(Screen);
+    return layout && layout->CameraCircles;
 }
 
 bool TMenuImprovedEngine::HoldsArrows() const {

@@ -74,6 +74,7 @@ public:
     bool IsOpen() const { return Screen != TMenuScreen::Closed; }
     bool KeepsWorldRunning() const;   // stations, cargo points, the end screens over the town
     bool KeepsMissionRunning() const; // stations and cargo points: the car stands there
+    bool CirclesCamera() const;       // accomplished, failed, briefing: the camera circles the car
     bool HoldsArrows() const;         // held arrows repeat every frame (options, stations)
     int LastItem() const;             // index of the open screen's last item
 
