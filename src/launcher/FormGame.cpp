@@ -214,6 +214,7 @@ void TFormGame::OnListChange() {
     ButtonFacePrevious->Disable();
     ButtonPlayerRemove->Disable();
     ImageFace->Hide();
+    KeepKeyboardFocus();
 }
 
 void TFormGame::OnFacePrevious() {
@@ -349,7 +350,8 @@ void TFormGame::OnClose(wxCloseEvent&) {
     if (!Failed && !TrySave())
         Failed = true;
     Hide();
-    Loop->Exit();
+    if (Loop)
+        Loop->Exit();
 }
 
 // ---- helpers --------------------------------------------------------------------------------
@@ -363,6 +365,15 @@ void TFormGame::RefreshSelected() {
     ButtonFacePrevious->Enable(Model.CanFacePrevious());
     ImageFace->SetPicture(ImageListFaces->GetBitmap(profile.Face));
     ImageFace->Show();
+    KeepKeyboardFocus();
+}
+
+// A button disabled while it has the focus (">" at the last face) would swallow every key,
+// Enter and Escape included; the list takes the focus over.
+void TFormGame::KeepKeyboardFocus() {
+    const wxWindow* focus = FindFocus();
+    if (!focus || !focus->IsEnabled())
+        ListViewPlayer->SetFocus();
 }
 
 void TFormGame::SelectRow(int row) {

@@ -69,6 +69,7 @@ private:
     // ---- helpers -----------------------------------------------------------------------------
     void RefreshSelected(); // caption, mission, face and the buttons of the selected profile
     void SelectRow(int row);
+    void KeepKeyboardFocus();                // away from a control that was just disabled
     void Inform(const std::string& text);    // information box, OK only
     void ShowError(const std::string& text); // error box and stderr
     bool TrySave();                          // false: the failure was shown

@@ -46,13 +46,15 @@ start_launcher() { # arguments go to the game
 }
 
 # The id of the launcher's first visible window whose name matches the extended regular
-# expression $1, waiting up to 30 s for it. Names are compared here rather than by xdotool,
-# which does not match every non-ASCII title.
+# expression $1 (and, given $2, narrower than $2 pixels), waiting up to 30 s for it. Names are
+# compared here rather than by xdotool, which does not match every non-ASCII title.
 wait_window() {
-    local id
+    local id WIDTH
     for _ in $(seq 300); do
         for id in $(xdotool search --onlyvisible --pid "$launcher_pid" 2> /dev/null); do
-            if xdotool getwindowname "$id" 2> /dev/null | grep -Eq "$1"; then
+            xdotool getwindowname "$id" 2> /dev/null | grep -Eq "$1" || continue
+            eval "$(xdotool getwindowgeometry --shell "$id" 2> /dev/null)" || continue
+            if [ -z "${2:-}" ] || [ "${WIDTH:-0}" -lt "$2" ]; then
                 echo "$id"
                 return
             fi
@@ -98,7 +100,8 @@ printf '20 shot game.png\n40 quit\n' > quit.txt
 
 # ---- 1. first start: add a player, a face, the language, Enter -----------------------------
 start_launcher "$data" --script quit.txt
-box=$(wait_window "^New Player")
+wait_window "^New Player" > /dev/null
+sleep 0.5
 xdotool type --delay 20 "Alice"
 xdotool key Return
 launcher=$(wait_window "^Kestrany 1.0$")
@@ -144,7 +147,7 @@ start_launcher "$work/broken-data" --script quit.txt
 launcher=$(wait_window "^Kestrany 1.0$")
 sleep 0.5
 xdotool key Return
-error_box=$(wait_window "^Kestrany$")
+error_box=$(wait_window "^Kestrany$" 600) # the message box, not the game's own window
 sleep 0.5
 xdotool windowfocus "$error_box" key Return
 wait_exit
