@@ -194,6 +194,8 @@ int TFormGame::Run() {
 
 void TFormGame::OnShow() {
     ListViewPlayer->SetFocus();
+    if (!Model.ReadProblem().empty()) // over the window, before anything is asked
+        Report(Model.ReadProblem(), Texts.BoxCaption);
     if (Model.Count() == 0) {
         OnAdd();
         return;

@@ -52,7 +52,9 @@ class TReportDialogs {
 public:
     TReportDialogs()
         : Previous(SetReportHandler([](const std::string& text, const std::string& caption) {
-              ShowMessageBox(text, caption, wxOK | wxICON_WARNING);
+              wxWindow* launcher = wxTheApp->GetTopWindow();
+              const bool shown = launcher && launcher->IsShown();
+              ShowMessageBox(text, caption, wxOK | wxICON_WARNING, shown ? launcher : nullptr);
           })) {}
     ~TReportDialogs() { SetReportHandler(std::move(Previous)); }
     TReportDialogs(const TReportDialogs&) = delete;
@@ -71,8 +73,6 @@ int RunLauncher(const std::string& profilePath, const TGameRun& run) {
     TReportDialogs reports;
     try {
         TLauncherModel model(profilePath);
-        if (!model.ReadProblem().empty())
-            Report(model.ReadProblem(), BoxCaption);
         TFormGame form(model, run, *Config);
         return form.Run();
     } catch (const std::exception& error) {

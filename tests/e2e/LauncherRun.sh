@@ -129,7 +129,7 @@ grep -qx "Language=1" "$settings" || fail "the settings did not keep Czech: $(ca
 rm -f game.png
 cp "$profiles" first.dat
 start_launcher "$data" --script quit.txt
-launcher=$(wait_window "^Kestrany 1.0$")
+wait_window "^Kestrany 1.0$" > /dev/null
 sleep 0.5
 xdotool key Return
 wait_exit
@@ -144,7 +144,7 @@ for entry in "$data"/*; do
 done
 cp "$profiles" saved.dat
 start_launcher "$work/broken-data" --script quit.txt
-launcher=$(wait_window "^Kestrany 1.0$")
+wait_window "^Kestrany 1.0$" > /dev/null
 sleep 0.5
 xdotool key Return
 error_box=$(wait_window "^Kestrany$" 600) # the message box, not the game's own window
