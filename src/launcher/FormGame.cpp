@@ -52,10 +52,6 @@ struct TLauncherTexts {
 };
 constexpr TLauncherTexts Texts;
 
-wxString Text(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
 // Positions and sizes in the client area, as the background picture was drawn for them.
 constexpr int ClientWidth = 402, ClientHeight = 392;
 constexpr int NickColumnWidth = 130, MissionColumnWidth = 80;
@@ -78,7 +74,7 @@ bool IsEnterKey(int code) {
 } // namespace
 
 TFormGame::TFormGame(TLauncherModel& model, const TGameRun& run, TConfig& settings)
-    : wxDialog(nullptr, wxID_ANY, Text(Texts.Caption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(nullptr, wxID_ANY, ToWxString(Texts.Caption), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       Model(model), Game(run), Settings(settings) {
     LoadPictures();
@@ -115,7 +111,7 @@ void TFormGame::CreateControls() {
     });
 
     const auto label = [this](const char* text, int left, int top) {
-        auto* control = new wxStaticText(Panel, wxID_ANY, Text(text), wxPoint(left, top));
+        auto* control = new wxStaticText(Panel, wxID_ANY, ToWxString(text), wxPoint(left, top));
         control->SetForegroundColour(*wxWHITE);
         control->SetFont(control->GetFont().Bold());
     };
@@ -124,7 +120,7 @@ void TFormGame::CreateControls() {
     label(Texts.Arrow, 16, 173); // LabelPlayerArrow
     label(Texts.Player, 32, 176);
 
-    const wxString languages[] = {Text(Texts.English), Text(Texts.Czech)};
+    const wxString languages[] = {ToWxString(Texts.English), ToWxString(Texts.Czech)};
     ComboBoxLanguage =
         new wxChoice(Panel, wxID_ANY, wxPoint(304, 140), wxSize(89, -1), 2, languages);
     ComboBoxLanguage->SetSelection(Settings.Language == 1 ? 1 : 0);
@@ -132,8 +128,9 @@ void TFormGame::CreateControls() {
     ListViewPlayer =
         new wxListCtrl(Panel, wxID_ANY, wxPoint(160, 176), wxSize(233, 129),
                        wxLC_REPORT | wxLC_EDIT_LABELS | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
-    ListViewPlayer->InsertColumn(0, Text(Texts.NickColumn), wxLIST_FORMAT_LEFT, NickColumnWidth);
-    ListViewPlayer->InsertColumn(1, Text(Texts.MissionColumn), wxLIST_FORMAT_LEFT,
+    ListViewPlayer->InsertColumn(0, ToWxString(Texts.NickColumn), wxLIST_FORMAT_LEFT,
+                                 NickColumnWidth);
+    ListViewPlayer->InsertColumn(1, ToWxString(Texts.MissionColumn), wxLIST_FORMAT_LEFT,
                                  MissionColumnWidth);
 
     ImageFace = new TPictureBox(Panel, wxPoint(32, 216), wxSize(FaceSize, FaceSize));
@@ -141,9 +138,9 @@ void TFormGame::CreateControls() {
     ButtonFacePrevious = new wxButton(Panel, wxID_ANY, "<", wxPoint(31, 312), wxSize(35, 25));
     ButtonFaceNext = new wxButton(Panel, wxID_ANY, ">", wxPoint(89, 312), wxSize(35, 25));
     ButtonPlayerRemove =
-        new wxButton(Panel, wxID_ANY, Text(Texts.Remove), wxPoint(160, 312), wxSize(105, 25));
+        new wxButton(Panel, wxID_ANY, ToWxString(Texts.Remove), wxPoint(160, 312), wxSize(105, 25));
     ButtonPlayerAdd =
-        new wxButton(Panel, wxID_ANY, Text(Texts.Add), wxPoint(304, 312), wxSize(89, 25));
+        new wxButton(Panel, wxID_ANY, ToWxString(Texts.Add), wxPoint(304, 312), wxSize(89, 25));
     for (wxButton* button : {ButtonFacePrevious, ButtonFaceNext, ButtonPlayerRemove})
         button->Disable();
 
@@ -152,7 +149,7 @@ void TFormGame::CreateControls() {
     ImageStart->SetClickAction([this] { OnStart(); });
     // below the client area, never seen: as the default button it stands for Enter
     ButtonStart =
-        new wxButton(Panel, wxID_ANY, Text(Texts.Start), wxPoint(16, 400), wxSize(75, 25));
+        new wxButton(Panel, wxID_ANY, ToWxString(Texts.Start), wxPoint(16, 400), wxSize(75, 25));
     ButtonStart->SetDefault();
 }
 
@@ -234,7 +231,7 @@ void TFormGame::OnAdd() {
         Inform(Texts.TableFull);
         return;
     }
-    wxTextEntryDialog box(this, Text(Texts.NickPrompt), Text(Texts.NewPlayerTitle));
+    wxTextEntryDialog box(this, ToWxString(Texts.NickPrompt), ToWxString(Texts.NewPlayerTitle));
     // a cancelled box is an empty nick, refused like any other invalid one
     const wxString nick = box.ShowModal() == wxID_OK ? box.GetValue() : wxString();
     TAddResult result = TAddResult::InvalidNick;
@@ -258,7 +255,7 @@ void TFormGame::OnAdd() {
 }
 
 void TFormGame::OnRemove() {
-    wxMessageDialog ask(this, Text(Texts.ReallyRemove), Text(Texts.BoxCaption),
+    wxMessageDialog ask(this, ToWxString(Texts.ReallyRemove), ToWxString(Texts.BoxCaption),
                         wxOK | wxCANCEL | wxICON_QUESTION);
     ask.SetOKCancelLabels(wxID_YES, wxID_CANCEL);
     if (ask.ShowModal() != wxID_OK || !Model.CanRemove())
