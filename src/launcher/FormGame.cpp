@@ -2,9 +2,9 @@
 
 #include "engine/DataPath.h"
 #include "engine/Report.h"
+#include "engine/Settings.h"
 #include "game/GameTables.h"
 #include "launcher/AtomicFile.h"
-#include "launcher/Config.h"
 #include "launcher/MessageBox.h"
 #include "launcher/PictureBox.h"
 
@@ -73,7 +73,7 @@ bool IsEnterKey(int code) {
 
 } // namespace
 
-TFormGame::TFormGame(TLauncherModel& model, const TGameRun& run, TConfig& settings)
+TFormGame::TFormGame(TLauncherModel& model, const TGameRun& run, TSettings& settings)
     : wxDialog(nullptr, wxID_ANY, ToWxString(Texts.Caption), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       Model(model), Game(run), Settings(settings) {

@@ -30,14 +30,14 @@ class wxStaticText;
 
 namespace kestrany {
 
-class TConfig;
+struct TSettings;
 class TPictureBox;
 
 class TFormGame : public wxDialog {
 public:
     // Loads the launcher's pictures from the data tree; raises std::runtime_error naming the
     // first one that cannot be read.
-    TFormGame(TLauncherModel& model, const TGameRun& run, TConfig& settings);
+    TFormGame(TLauncherModel& model, const TGameRun& run, TSettings& settings);
     ~TFormGame() override;
 
     // Shows the window until it closes; the process's exit status: 0, or 1 when the game or a
@@ -76,7 +76,7 @@ private:
 
     TLauncherModel& Model;
     const TGameRun& Game;
-    TConfig& Settings;
+    TSettings& Settings;
 
     wxPanel* Panel = nullptr; // paints the background; parent of every control
     wxChoice* ComboBoxLanguage = nullptr;

@@ -1,7 +1,7 @@
 #include "launcher/Launcher.h"
 
 #include "engine/Report.h"
-#include "launcher/Config.h"
+#include "engine/Settings.h"
 #include "launcher/FormGame.h"
 #include "launcher/MessageBox.h"
 

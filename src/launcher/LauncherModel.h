@@ -9,7 +9,7 @@
 // entry supplies, so the launcher does not need to know how a game is set up and run.
 #pragma once
 
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 #include "launcher/ProfileFile.h"
 
 #include <functional>

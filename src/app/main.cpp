@@ -2,6 +2,9 @@
 // game for the chosen player. --play NICK starts the game at once for that player instead, with
 // the profile from the profile file (created if missing). Uncaught errors end the program with
 // their message on stderr and a non-zero exit status.
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/ProcessObjects.h"
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
 #include "engine/Random.h"
@@ -9,11 +12,8 @@
 #include "engine/Screenshot.h"
 #include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
-#include "launcher/CommandLine.h"
-#include "launcher/InputScript.h"
+#include "game/PlayerData.h"
 #include "launcher/Launcher.h"
-#include "launcher/PlayerData.h"
-#include "launcher/ProcessObjects.h"
 #include "launcher/ProfileFile.h"
 
 #include <cstdio>
