@@ -65,7 +65,8 @@ wait_window() {
     fail "no window \"$1\" within 30 s"
 }
 
-# Waits up to 120 s for the launcher process to end; its exit status is in $status.
+# Waits up to 120 s for the launcher process to end; its exit status is in $status. $1 says
+# what a timeout most likely means.
 wait_exit() {
     for _ in $(seq 1200); do
         if ! kill -0 "$launcher_pid" 2> /dev/null; then
@@ -76,7 +77,7 @@ wait_exit() {
         fi
         sleep 0.1
     done
-    fail "the game did not end within 120 s (stderr: $(cat "$work/stderr.txt"))"
+    fail "the game did not end within 120 s: ${1:-} (stderr: $(cat "$work/stderr.txt"))"
 }
 
 click() { # window, x, y in the window
@@ -105,7 +106,10 @@ sleep 0.5
 xdotool type --delay 20 "Alice"
 xdotool key Return
 launcher=$(wait_window "^Kestrany 1.0$")
-sleep 0.5
+for _ in $(seq 100); do # the file is written as the box closes
+    [ "$(stat -c %s "$profiles" 2> /dev/null)" = 52 ] && break
+    sleep 0.1
+done
 [ "$(stat -c %s "$profiles" 2> /dev/null)" = 52 ] ||
     fail "after Add the profile file should hold the new player"
 [ "$(nick_of "$profiles" 0)" = Alice ] || fail "the added nick is not Alice"
@@ -113,10 +117,11 @@ sleep 0.5
 click "$launcher" 106 324 # ">" twice: the third face
 click "$launcher" 106 324
 click "$launcher" 348 157 # the language box, then Czech below English
+sleep 0.5
 xdotool key Down Return
 sleep 0.5
 xdotool key Return # Enter starts the game
-wait_exit
+wait_exit "Enter did not start it, or it did not quit by its script"
 [ "$status" = 0 ] || fail "the first run ended with $status: $(cat "$work/stderr.txt")"
 [ -f game.png ] || fail "the game did not run (no screenshot from its script)"
 [ "$(stat -c %s "$profiles")" = 52 ] || fail "the file should hold one profile"
@@ -132,7 +137,7 @@ start_launcher "$data" --script quit.txt
 wait_window "^Kestrany 1.0$" > /dev/null
 sleep 0.5
 xdotool key Return
-wait_exit
+wait_exit "Enter did not start it: was Alice selected again?"
 [ "$status" = 0 ] || fail "the second run ended with $status: $(cat "$work/stderr.txt")"
 [ -f game.png ] || fail "Enter did not start Alice's game (was she selected?)"
 cmp -s "$profiles" first.dat || fail "a game on the title screen changed Alice's profile"
@@ -150,7 +155,7 @@ xdotool key Return
 error_box=$(wait_window "^Kestrany$" 600) # the message box, not the game's own window
 sleep 0.5
 xdotool windowfocus "$error_box" key Return
-wait_exit
+wait_exit "the error box did not close it"
 [ "$status" != 0 ] || fail "a failed game must end with a non-zero status"
 grep -q "fonts/menu_item" "$work/stderr.txt" || fail "stderr lacks the game's error: $(cat "$work/stderr.txt")"
 cmp -s "$profiles" saved.dat || fail "the failed game changed the profile file"
