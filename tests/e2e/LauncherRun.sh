@@ -3,7 +3,8 @@
 # suite runs under (make test starts one with xvfb-run).
 #   1. First start, no profile file: the Add box opens at once; add "Alice" (the file holds her
 #      at once), pick the third face, switch the language to Czech, start with Enter. The game
-#      runs in a window; an input script ends it (the in-game main menu has no Quit item yet).
+#      runs in a window while the launcher is hidden; an input script ends it (the in-game main
+#      menu has no Quit item yet).
 #      The profile file and the settings hold what was chosen.
 #   2. Second start: Alice is selected again, so Enter alone starts her game (without a
 #      selection Enter only asks to choose a player), and the file still holds her as chosen.
@@ -97,7 +98,7 @@ nick_of() { # file, record: the nick (ASCII nicks only)
 }
 
 # The game quits by itself once its title is on the screen.
-printf '20 shot game.png\n40 quit\n' > quit.txt
+printf '20 shot game.png\n100 quit\n' > quit.txt
 
 # ---- 1. first start: add a player, a face, the language, Enter -----------------------------
 start_launcher "$data" --script quit.txt
@@ -121,6 +122,10 @@ sleep 0.5
 xdotool key Down Return
 sleep 0.5
 xdotool key Return # Enter starts the game
+wait_window "^Kestrany$" > /dev/null # the game's window
+if xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^Kestrany 1.0$" > /dev/null; then
+    fail "the launcher stays on the screen while the game runs"
+fi
 wait_exit "Enter did not start it, or it did not quit by its script"
 [ "$status" = 0 ] || fail "the first run ended with $status: $(cat "$work/stderr.txt")"
 [ -f game.png ] || fail "the game did not run (no screenshot from its script)"
