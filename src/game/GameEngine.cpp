@@ -1,9 +1,7 @@
 #include "game/GameEngine.h"
-#include "game/GameMenuHost.h"
 #include "game/GameMusic.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
-#include "game/menu/MenuEngine.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
@@ -11,8 +9,11 @@
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "game/GameCarHost.h"
+#include "game/KeyCarController.h"
 #include "game/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
+#include "world/CarModels.h"
 #include "world/CityScene.h"
 
 #include <array>
@@ -51,32 +52,22 @@ std::optional<THourLighting> LightingAt(int hour) {
 constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
-constexpr int LastMission = 28;
-constexpr int CarModelCount = 8;
 
-// Key C swaps the top and the chase view; the fly-over (2) is left alone.
-constexpr std::array<int, 3> CameraModeAfterC{1, 0, 2};
-
-// Car controls that act on every frame their key is held, in the order they are applied.
-struct THeldCarControl {
-    int Key;
-    void (TCar::*Control)();
-};
-constexpr THeldCarControl HeldCarControls[] = {
-    {Key::Up, &TCar::Accelerate},  {Key::Down, &TCar::Brake},       {Key::Space, &TCar::Brake},
-    {Key::Left, &TCar::SteerLeft}, {Key::Right, &TCar::SteerRight}, {Key::LeftCtrl, &TCar::Horn},
-};
+// Key C swaps the top and the chase view; the fly-over is left alone.
+constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivingCamera::TopView,
+                                              TDrivingCamera::FlyOver};
 
 } // namespace
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
-    : TEngine(width, height, fullScreen, colorDepth, options) {
+    : TEngine(width, height, fullScreen, colorDepth, options),
+      Menu(MenuHost, PlayMusicFrom, TMenuImprovedEngine::OpenFont("menu_item"),
+           TMenuImprovedEngine::OpenFont("menu_text")) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
+    CarControl = std::make_unique<TKeyCarController>(Keys);
     Player = std::make_unique<TPlayerData>(profile);
-    MenuHost = std::make_unique<TGameMenuHost>(*this);
-    Menu = TMenuImprovedEngine::Create(*MenuHost);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
     TextFont = LoadFont("fonts/menu_text");
@@ -91,11 +82,9 @@ std::unique_ptr<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
     return font;
 }
 
-// The menu goes first (it takes its sprites off the engine's list), the car before the car host
-// and the scene it drives in; the engine's lists are emptied by the engine after the driver's
-// members are gone.
+// The car goes before the car host and the scene it drives in; the engine's lists are emptied by
+// the engine after the driver's members are gone.
 TGameEngine::~TGameEngine() {
-    Menu.reset();
     Car.reset();
     Scene = nullptr;
 }
@@ -215,20 +204,12 @@ void TGameEngine::Run() {
     }
 }
 
-// The mission logic runs while driving, also while the car stands at a station or a cargo
-// point with its screen open; every other screen holds it.
-void TGameEngine::Update() {
-    if (State == gsInGame && Car && (!IsMenuOpen() || Menu->KeepsMissionRunning())) {
-        UpdateMission();
-    }
-}
-
 void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
     case gsIntroScreen:
         DrawSprites();
-        Menu->Render();
+        Menu.Draw();
         break;
     case gsIntroScene:
     case gsInMap:
@@ -237,7 +218,6 @@ void TGameEngine::RenderFrame() {
         break;
     case gsInGame:
         RenderInGame();
-        Menu->Render();
         break;
     case gsNone:
     case gsStartGame:
@@ -251,18 +231,14 @@ void TGameEngine::RenderFrame() {
 // ---- input ----------------------------------------------------------------------------------
 
 bool TGameEngine::IsMenuOpen() const {
-    return Menu && Menu->IsOpen();
-}
-
-bool TGameEngine::WorldRuns() const {
-    return !IsMenuOpen() || Menu->KeepsWorldRunning();
+    return Menu.IsOpen();
 }
 
 void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
     if (IsMenuOpen()) {
-        Menu->HandleKeys(Keys);
+        Menu.HandleKeys(Keys);
     } else {
         HandleStateKeys();
     }
@@ -342,8 +318,8 @@ void TGameEngine::HandleInGameKeys() {
         ShowMenu(TMenuScreen::MissionFailed);
         return;
     }
-    if (Keys.Pressed(Key::C) && CameraMode < CameraModeAfterC.size()) {
-        SetCameraMode(CameraModeAfterC[CameraMode]);
+    if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
+        SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);
     }
 }
 
@@ -376,25 +352,15 @@ void TGameEngine::SwapCarOnDigitKey() {
     }
 }
 
+// The car's commands of this turn, from its controller (the keys, or whatever drives it).
 void TGameEngine::HandleCarKeys() {
-    for (const THeldCarControl& control : HeldCarControls) {
-        if (Keys.Held(control.Key)) {
-            (Car.get()->*control.Control)();
-        }
-    }
-    if (Keys.Pressed(Key::Q)) {
-        Car->SetLights(!Car->Lights);
-    }
+    CarControl->Control(*Car);
 }
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
-// The HUD's showing and hiding with the menu joins here once the HUD is drawn.
 void TGameEngine::ShowMenu(TMenuScreen screen) {
-    Menu->Show(screen);
-    if (const int order = MenuMusicOrder(int(screen)); order != NoMusicChange) {
-        PlayMusicFrom(order);
-    }
+    Menu.Show(screen);
 }
 
 void TGameEngine::SetHour(int hour) {

@@ -12,7 +12,6 @@
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
 #include "sound/Sound.h"
 
 #include <GLFW/glfw3.h>
@@ -261,13 +260,14 @@ void TGameEngine::LoadBitmaps(TGameState state) {
     for (const TBitmap& bitmap : BitmapsOf(state))
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
     if (state == gsStartGame && Player)
-        PlayerFace = std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
+        Hud.PlayerFace =
+            std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
     if (state != gsIntroScreen)
         return;
     LoadFaceBitmaps(*this);
     IntroSprite = std::make_unique<TIntroSprite>(
-        Resources.GetTexture("intro"), [this] { return int(Menu->Screen); },
-        [this](int screen) { ShowMenu(TMenuScreen(screen)); });
+        Resources.GetTexture("intro"), [this] { return Menu.Screen; },
+        [this](TMenuScreen screen) { ShowMenu(screen); });
     CompanyLogo =
         std::make_unique<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
     TitleLogo =

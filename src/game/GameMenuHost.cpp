@@ -51,7 +51,7 @@ float& TGameMenuHost::CarDamage() {
 }
 
 int TGameMenuHost::CameraMode() const {
-    return Game.CameraMode;
+    return Game.DrivingCamera.Mode;
 }
 
 void TGameMenuHost::SetCameraMode(int mode) {

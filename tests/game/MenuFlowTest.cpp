@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "game/IntroSprite.h"
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
 
@@ -55,11 +55,11 @@ protected:
             Press({Key::Enter}); // Start/Continue
         }
         if (!Game->Car) {
-            ASSERT_EQ(Game->Menu->Screen, TMenuScreen::Briefing);
+            ASSERT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
             Press({Key::Down});
             Press({Key::Enter}); // Continue
         }
-        Game->ShowMenu(TMenuScreen::Closed);
+        Game->ShowMenu(TMenuScreen::None);
         ASSERT_EQ(Game->State, gsInGame);
     }
 
@@ -102,12 +102,12 @@ TEST_F(MenuFlowTest, TitleOpensTheMainMenuItselfAndStartLeadsThroughTheBriefingI
     Frames(1);
     EXPECT_FALSE(Game->IsMenuOpen());
     Frames(1);
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::Main) << "at frame 500 of the title";
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main) << "at frame 500 of the title";
 
     Game->Player->Mission = 1; // a new player: the story first (not drawn yet), then the briefing
     Press({Key::Enter});
     EXPECT_EQ(Game->State, gsInGame);
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::Briefing);
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
     EXPECT_FALSE(Game->Car) << "no car before the first mission starts";
 
     Press({Key::Left}); // mission 1 allows the Skoda 120 only
@@ -115,7 +115,8 @@ TEST_F(MenuFlowTest, TitleOpensTheMainMenuItselfAndStartLeadsThroughTheBriefingI
     Press({Key::Enter});
     EXPECT_FALSE(Game->IsMenuOpen());
     ASSERT_TRUE(Game->Car);
-    EXPECT_NE(dynamic_cast<TSkoda120Car*>(Game->Car.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModelCar*>(Game->Car.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TModelCar&>(*Game->Car).Model, 7) << "the Skoda 120";
     EXPECT_EQ(Game->Player->Car, 7);
 }
 
@@ -124,7 +125,7 @@ TEST_F(MenuFlowTest, TheWorldStandsStillUnderTheMainMenuAndDrivesOnAfterIt) {
     Frames(80, {Key::Up});
     ASSERT_GT(Game->Car->GetSpeed(), 0.3f);
     Press({Key::Esc});
-    ASSERT_EQ(Game->Menu->Screen, TMenuScreen::Main);
+    ASSERT_EQ(Game->Menu.Screen, TMenuScreen::Main);
     float x = 0, y = 0, later = 0, laterY = 0;
     Game->Car->GetPosition(x, y);
     Frames(30);
@@ -141,15 +142,15 @@ TEST_F(MenuFlowTest, TheWorldStandsStillUnderTheMainMenuAndDrivesOnAfterIt) {
 
 TEST_F(MenuFlowTest, BehindTheEndOfAMissionTheCameraCirclesTheStandingCar) {
     Drive();
-    for (TMenuScreen screen : {TMenuScreen::MissionAccomplished, TMenuScreen::MissionFailed,
-                               TMenuScreen::Briefing}) {
-        Game->ShowMenu(TMenuScreen::Closed);
+    for (TMenuScreen screen :
+         {TMenuScreen::MissionAccomplished, TMenuScreen::MissionFailed, TMenuScreen::Briefing}) {
+        Game->ShowMenu(TMenuScreen::None);
         Game->ShowMenu(screen);
         const float angle = Game->Camera->TurnAngle;
         Frames(10);
         EXPECT_NEAR(Game->Camera->TurnAngle - angle, 0.01f, 1e-4f) << int(screen);
     }
-    Game->ShowMenu(TMenuScreen::Closed);
+    Game->ShowMenu(TMenuScreen::None);
     Frames(2);
     EXPECT_NEAR(Game->Camera->TurnAngle, float(-std::numbers::pi / 2), 1e-4f)
         << "the top view looks north again";
@@ -159,19 +160,19 @@ TEST_F(MenuFlowTest, EscWithTabOpensTheMenuOnlyAndItsRestartWorks) {
     Drive();
     Press({Key::Esc, Key::Tab});
     EXPECT_EQ(Game->State, gsInGame) << "the map does not open under the menu";
-    ASSERT_EQ(Game->Menu->Screen, TMenuScreen::Main);
+    ASSERT_EQ(Game->Menu.Screen, TMenuScreen::Main);
     Press({Key::Down});
     EXPECT_NO_THROW(Press({Key::Enter})); // Restart mission
     EXPECT_EQ(Game->State, gsInGame);
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::Briefing);
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
     Drive();
 
     Press({Key::Esc, Key::RightCtrl, Key::O}); // the menu and the outro in one frame
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::Main);
-    Game->ShowMenu(TMenuScreen::Closed);
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main);
+    Game->ShowMenu(TMenuScreen::None);
     Press({Key::RightCtrl, Key::O}); // the outro alone: its pages are not drawn yet
     EXPECT_EQ(Game->State, gsInGame);
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::GameOver);
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::GameOver);
 }
 
 TEST_F(MenuFlowTest, LosingTheFocusWhileDrivingOpensTheMainMenu) {
@@ -186,8 +187,8 @@ TEST_F(MenuFlowTest, LosingTheFocusWhileDrivingOpensTheMainMenu) {
     Game->Run();
     Game->State = gsInGame;
     Game->BeforeTurn = nullptr;
-    EXPECT_EQ(Game->Menu->Screen, TMenuScreen::Main);
-    EXPECT_FALSE(Game->WorldRuns());
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main);
+    EXPECT_FALSE(Game->Menu.WorldRuns());
 }
 
 TEST_F(MenuFlowTest, SelectedItemIsOrangeWithItsMarkerBeside) {
@@ -229,7 +230,7 @@ TEST_F(MenuFlowTest, EnterAtAStationWhereTheCarStandsOpensItsScreen) {
         Game->CreateCar(Game->Player->Car, c.X, c.Y, 0);
         Frames(40);
         Press({Key::Enter});
-        ASSERT_EQ(Game->Menu->Screen, c.Screen);
+        ASSERT_EQ(Game->Menu.Screen, c.Screen);
         (*Game->Car).*c.Value = c.Before;
         Frames(20, {c.Arrow});
         EXPECT_NEAR((*Game->Car).*c.Value, c.After, 0.01f);
@@ -260,8 +261,8 @@ TEST_F(MenuFlowTest, EveryScreenDrawsItsSelectedItemInBothLanguages) {
         {TMenuScreen::MissionAccomplished, "06-mission-accomplished", 434, 30},
         {TMenuScreen::MissionFailed, "07-mission-failed", 434, 30},
         {TMenuScreen::Briefing, "08-briefing", 170, 90},
-        {TMenuScreen::HerbsAndSugar, "09-herbs-and-sugar", 434, 30},
-        {TMenuScreen::AustrianHerbsAndCork, "10-austrian-herbs-and-cork", 434, 30},
+        {TMenuScreen::LoadingHerbsAndSugar, "09-herbs-and-sugar", 434, 30},
+        {TMenuScreen::LoadingHerbsAndCork, "10-austrian-herbs-and-cork", 434, 30},
         {TMenuScreen::GameOver, "11-game-over", 405, 30},
         {TMenuScreen::Credits, "12-credits", 405, 30},
     };
@@ -271,7 +272,7 @@ TEST_F(MenuFlowTest, EveryScreenDrawsItsSelectedItemInBothLanguages) {
         Config->Language = std::uint8_t(language);
         for (const Shot& shot : shots) {
             SCOPED_TRACE(shot.Name);
-            Game->ShowMenu(TMenuScreen::Closed);
+            Game->ShowMenu(TMenuScreen::None);
             Game->ShowMenu(shot.Screen);
             Frames(62);
             const TRgbImage picture = Picture();
@@ -282,7 +283,7 @@ TEST_F(MenuFlowTest, EveryScreenDrawsItsSelectedItemInBothLanguages) {
         }
     }
     Config->Language = 0;
-    Game->ShowMenu(TMenuScreen::Closed);
+    Game->ShowMenu(TMenuScreen::None);
 }
 
 // Last: the window stays closed for the rest of the suite.

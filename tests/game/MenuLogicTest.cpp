@@ -4,8 +4,8 @@
 #include "engine/Keyboard.h"
 #include "engine/Sprite.h"
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
 #include "game/menu/MenuHost.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
 
@@ -101,13 +101,35 @@ protected:
     }
 
     std::string MarkerBitmap() {
-        Menu.Render();
+        Menu.Draw();
         return Host.TextureName(Menu.MarkerSprite.Texture);
     }
 
     TRecordingHost Host;
-    TMenuImprovedEngine Menu{Host, nullptr, nullptr};
+    std::vector<int> Music; // orders the menu started the music from
+    TMenuImprovedEngine Menu{Host, [this](int order) { Music.push_back(order); }, nullptr, nullptr};
 };
+
+TEST_F(MenuLogicTest, ScreensPlayTheirMusicAndAClosedMenuPassesNothingOn) {
+    Menu.Show(TMenuScreen::Briefing);
+    ASSERT_TRUE(Menu.IsOpen());
+    EXPECT_FALSE(Menu.WorldRuns()) << "the briefing freezes the world";
+    Menu.Show(TMenuScreen::Briefing); // shown again: the music jumps again, nothing else
+    Menu.Show(TMenuScreen::MissionAccomplished);
+    Menu.Show(TMenuScreen::Main);
+    EXPECT_EQ(Music, (std::vector<int>{0, 0, 179}));
+
+    Menu.Show(TMenuScreen(3)); // a number without a screen
+    EXPECT_FALSE(Menu.IsOpen());
+    EXPECT_TRUE(Menu.WorldRuns());
+    EXPECT_TRUE(Host.SpriteList.empty());
+    Keys({Key::Enter});
+    Keys({Key::Down});
+    Menu.Draw();
+    EXPECT_TRUE(Host.Sounds.empty());
+    EXPECT_TRUE(Host.Requested.empty());
+    EXPECT_EQ(Menu.MarkerSprite.X, -64) << "nothing placed the marker";
+}
 
 TEST_F(MenuLogicTest, EachScreenOpensOnItsFirstItemAndWrapsAtBothEnds) {
     struct Case {
@@ -118,11 +140,11 @@ TEST_F(MenuLogicTest, EachScreenOpensOnItsFirstItemAndWrapsAtBothEnds) {
          {Case{TMenuScreen::Main, 0, 3}, Case{TMenuScreen::Options, 0, 4},
           Case{TMenuScreen::PetrolStation, 0, 1}, Case{TMenuScreen::Service, 0, 1},
           Case{TMenuScreen::MissionAccomplished, 0, 0}, Case{TMenuScreen::MissionFailed, 0, 0},
-          Case{TMenuScreen::Briefing, 0, 1}, Case{TMenuScreen::HerbsAndSugar, 3, 3},
-          Case{TMenuScreen::AustrianHerbsAndCork, 2, 2}, Case{TMenuScreen::GameOver, 0, 0},
+          Case{TMenuScreen::Briefing, 0, 1}, Case{TMenuScreen::LoadingHerbsAndSugar, 3, 3},
+          Case{TMenuScreen::LoadingHerbsAndCork, 2, 2}, Case{TMenuScreen::GameOver, 0, 0},
           Case{TMenuScreen::Credits, 0, 0}}) {
         SCOPED_TRACE(int(c.Screen));
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Menu.Show(c.Screen);
         EXPECT_EQ(Menu.Selected, c.First);
         EXPECT_EQ(Menu.LastItem(), c.Last);
@@ -176,7 +198,7 @@ TEST_F(MenuLogicTest, CameraAndLanguageTakeTheArrowsDirection) {
 
 TEST_F(MenuLogicTest, OptionsReturnToTheMainMenuWithOptionsSelected) {
     for (int key : {Key::Enter, Key::Esc}) {
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Open(TMenuScreen::Main, 2);
         Keys({Key::Enter});
         ASSERT_EQ(Menu.Screen, TMenuScreen::Options);
@@ -198,12 +220,12 @@ TEST_F(MenuLogicTest, HeldArrowsRepeatOnlyOnOptionsAndStations) {
     for (const Case& c :
          {Case{TMenuScreen::Options, true}, Case{TMenuScreen::PetrolStation, true},
           Case{TMenuScreen::Service, true}, Case{TMenuScreen::Main, false},
-          Case{TMenuScreen::Briefing, false}, Case{TMenuScreen::HerbsAndSugar, false}}) {
-        Menu.Show(TMenuScreen::Closed);
+          Case{TMenuScreen::Briefing, false}, Case{TMenuScreen::LoadingHerbsAndSugar, false}}) {
+        Menu.Show(TMenuScreen::None);
         Menu.Show(c.Screen);
         EXPECT_EQ(Menu.HoldsArrows(), c.Repeats) << int(c.Screen);
     }
-    Open(TMenuScreen::HerbsAndSugar, 0);
+    Open(TMenuScreen::LoadingHerbsAndSugar, 0);
     Keys({Key::Right});
     Keys({Key::Right}, {Key::Right});
     Keys({Key::Right}, {Key::Right});
@@ -240,7 +262,7 @@ TEST_F(MenuLogicTest, FuelAndDamageChangeByFiveHundredthsWithinZeroAndHundred) {
 
     Keys({Key::Down});
     Keys({Key::Enter});
-    EXPECT_EQ(Menu.Screen, TMenuScreen::Closed);
+    EXPECT_EQ(Menu.Screen, TMenuScreen::None);
     EXPECT_EQ(Host.Sounds.back(), "menu_leave");
 }
 
@@ -249,13 +271,13 @@ TEST_F(MenuLogicTest, CargoCountersStopAtTheirLargestValueAndAtZero) {
         TMenuScreen Screen;
         int Item, Counter, Largest;
     };
-    for (const Case& c :
-         {Case{TMenuScreen::HerbsAndSugar, 0, 0, 100}, Case{TMenuScreen::HerbsAndSugar, 1, 1, 100},
-          Case{TMenuScreen::HerbsAndSugar, 2, 3, 101},
-          Case{TMenuScreen::AustrianHerbsAndCork, 0, 2, 100},
-          Case{TMenuScreen::AustrianHerbsAndCork, 1, 4, 101}}) {
+    for (const Case& c : {Case{TMenuScreen::LoadingHerbsAndSugar, 0, 0, 100},
+                          Case{TMenuScreen::LoadingHerbsAndSugar, 1, 1, 100},
+                          Case{TMenuScreen::LoadingHerbsAndSugar, 2, 3, 101},
+                          Case{TMenuScreen::LoadingHerbsAndCork, 0, 2, 100},
+                          Case{TMenuScreen::LoadingHerbsAndCork, 1, 4, 101}}) {
         SCOPED_TRACE(c.Counter);
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Open(c.Screen, c.Item);
         std::int32_t& counter = Host.PlayerData.Load.Counters[std::size_t(c.Counter)];
         counter = c.Largest - 1;
@@ -269,7 +291,7 @@ TEST_F(MenuLogicTest, CargoCountersStopAtTheirLargestValueAndAtZero) {
     }
     Menu.Selected = Menu.LastItem(); // Load
     Menu.Select();
-    EXPECT_EQ(Menu.Screen, TMenuScreen::Closed);
+    EXPECT_EQ(Menu.Screen, TMenuScreen::None);
     EXPECT_EQ(Host.Sounds.back(), "menu_leave");
 }
 
@@ -283,7 +305,7 @@ TEST_F(MenuLogicTest, BriefingStepsOverCarsTheMissionDoesNotAllow) {
                           Case{26, 2, {3, 4, 6, 2}, {6, 4, 3, 2}}, Case{28, 0, {1, 2}, {7, 6}}}) {
         SCOPED_TRACE(c.Mission);
         Host.PlayerData.Mission = std::uint8_t(c.Mission);
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Menu.Show(TMenuScreen::Briefing);
         EXPECT_EQ(Menu.SelectedCar, c.First) << "the lowest car allowed";
         EXPECT_EQ(MarkerBitmap(), c.Right.front() == c.First && c.Left.front() == c.First
@@ -314,7 +336,7 @@ TEST_F(MenuLogicTest, BriefingOfMissionZeroBriefsTheFirstMission) {
     EXPECT_EQ(Host.StartedMissions, std::vector<int>{1});
     EXPECT_EQ(Host.PlayerData.Car, 7);
     EXPECT_EQ(Host.PlayerData.Load.Capacity, CarTable[7].Capacity);
-    EXPECT_EQ(Menu.Screen, TMenuScreen::Closed);
+    EXPECT_EQ(Menu.Screen, TMenuScreen::None);
 }
 
 TEST_F(MenuLogicTest, PanelsRiseIntoPlaceInWholeSteps) {
@@ -326,21 +348,21 @@ TEST_F(MenuLogicTest, PanelsRiseIntoPlaceInWholeSteps) {
     for (const Case& c :
          {Case{TMenuScreen::Briefing, 27, 0, 320}, Case{TMenuScreen::PetrolStation, 25, 0, 106},
           Case{TMenuScreen::MissionFailed, 25, 0, 106},
-          Case{TMenuScreen::HerbsAndSugar, 38, 0, 206},
-          Case{TMenuScreen::AustrianHerbsAndCork, 38, 0, 206},
+          Case{TMenuScreen::LoadingHerbsAndSugar, 38, 0, 206},
+          Case{TMenuScreen::LoadingHerbsAndCork, 38, 0, 206},
           Case{TMenuScreen::GameOver, 60, 0, 90}}) {
         SCOPED_TRACE(int(c.Screen));
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Menu.Show(c.Screen);
         int frames = 0;
         while (Menu.Slide > 0 && frames < 1000) {
-            Menu.Render();
+            Menu.Draw();
             ++frames;
         }
         EXPECT_EQ(frames, c.Frames);
         EXPECT_EQ(Menu.BackSprite.Y, c.BackY);
         EXPECT_EQ(Menu.LogoSprite.Y, c.LogoY);
-        Menu.Render();
+        Menu.Draw();
         EXPECT_EQ(Menu.BackSprite.Y, c.BackY) << "and stays there";
     }
 }
@@ -353,11 +375,11 @@ TEST_F(MenuLogicTest, EveryOpenScreenListsItsPanelLogoAndMarker) {
     for (const Case& c :
          {Case{TMenuScreen::Main, true, true}, Case{TMenuScreen::Options, true, false},
           Case{TMenuScreen::PetrolStation, true, false}, Case{TMenuScreen::Briefing, true, true},
-          Case{TMenuScreen::HerbsAndSugar, true, false},
-          Case{TMenuScreen::AustrianHerbsAndCork, true, false},
+          Case{TMenuScreen::LoadingHerbsAndSugar, true, false},
+          Case{TMenuScreen::LoadingHerbsAndCork, true, false},
           Case{TMenuScreen::GameOver, true, false}, Case{TMenuScreen::Credits, false, false}}) {
         SCOPED_TRACE(int(c.Screen));
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         EXPECT_TRUE(Host.SpriteList.empty());
         Menu.Show(c.Screen);
         EXPECT_TRUE(Host.Lists(Menu.BackSprite));
@@ -369,7 +391,7 @@ TEST_F(MenuLogicTest, EveryOpenScreenListsItsPanelLogoAndMarker) {
 
 TEST_F(MenuLogicTest, ShowingTheOpenScreenAgainKeepsItsPanel) {
     Menu.Show(TMenuScreen::MissionFailed); // a rule failure ...
-    Menu.Render();
+    Menu.Draw();
     Menu.Show(TMenuScreen::MissionFailed); // ... and a run-over pedestrian in the same frame
     EXPECT_TRUE(Host.Lists(Menu.BackSprite));
     EXPECT_TRUE(Host.Lists(Menu.LogoSprite));
@@ -385,9 +407,9 @@ TEST_F(MenuLogicTest, MainMenuCommandsByState) {
         std::vector<TGameState> Requested;
         TMenuScreen After;
     };
-    for (const Case& c : {Case{gsIntroScreen, 1, 0, {gsIntroScene}, TMenuScreen::Closed},
-                          Case{gsIntroScreen, 5, 0, {gsStartGame}, TMenuScreen::Closed},
-                          Case{gsInGame, 5, 0, {}, TMenuScreen::Closed},
+    for (const Case& c : {Case{gsIntroScreen, 1, 0, {gsIntroScene}, TMenuScreen::None},
+                          Case{gsIntroScreen, 5, 0, {gsStartGame}, TMenuScreen::None},
+                          Case{gsInGame, 5, 0, {}, TMenuScreen::None},
                           Case{gsInGame, 5, 1, {gsStartGame}, TMenuScreen::Main},
                           Case{gsInGame, 5, 2, {}, TMenuScreen::Options},
                           Case{gsInGame, 5, 3, {gsQuit}, TMenuScreen::Main}}) {
@@ -398,7 +420,7 @@ TEST_F(MenuLogicTest, MainMenuCommandsByState) {
         Host.PlayerData.Mission = std::uint8_t(c.Mission);
         Host.PlayerData.Score = 700;
         Host.PlayerData.BankedScore = 400;
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Open(TMenuScreen::Main, c.Item);
         Keys({Key::Enter});
         EXPECT_EQ(Host.Requested, c.Requested);
@@ -408,7 +430,7 @@ TEST_F(MenuLogicTest, MainMenuCommandsByState) {
     }
     Open(TMenuScreen::Main, 0);
     Keys({Key::Esc});
-    EXPECT_EQ(Menu.Screen, TMenuScreen::Closed);
+    EXPECT_EQ(Menu.Screen, TMenuScreen::None);
 }
 
 TEST_F(MenuLogicTest, ContinueBanksTheScoreAndBriefsTheNextMissionOrStartsTheOutro) {
@@ -417,14 +439,14 @@ TEST_F(MenuLogicTest, ContinueBanksTheScoreAndBriefsTheNextMissionOrStartsTheOut
         std::vector<TGameState> Requested;
         TMenuScreen After;
     };
-    for (const Case& c : {Case{5, 6, {}, TMenuScreen::Briefing},
-                          Case{27, 28, {gsOutroScene}, TMenuScreen::Closed}}) {
+    for (const Case& c :
+         {Case{5, 6, {}, TMenuScreen::Briefing}, Case{27, 28, {gsOutroScene}, TMenuScreen::None}}) {
         SCOPED_TRACE(c.Mission);
         Host.Requested.clear();
         Host.PlayerData.Mission = std::uint8_t(c.Mission);
         Host.PlayerData.Score = 900;
         Host.PlayerData.BankedScore = 300;
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Menu.Show(TMenuScreen::MissionAccomplished);
         Keys({Key::Esc});
         EXPECT_EQ(Menu.Screen, TMenuScreen::MissionAccomplished) << "Esc does nothing here";
@@ -443,7 +465,7 @@ TEST_F(MenuLogicTest, RestartAfterAFailureForgetsTheMissionsScore) {
     Keys({Key::Enter});
     EXPECT_EQ(Host.PlayerData.Score, 300);
     EXPECT_EQ(Host.Requested, std::vector<TGameState>{gsStartGame});
-    EXPECT_EQ(Menu.Screen, TMenuScreen::Closed);
+    EXPECT_EQ(Menu.Screen, TMenuScreen::None);
 }
 
 TEST_F(MenuLogicTest, GameOverLeadsThroughTheCreditsToTheFreeDrive) {
@@ -467,18 +489,19 @@ TEST_F(MenuLogicTest, SelectedItemsMarkerShowsHowItChanges) {
         const char* Bitmap;
         int X, Y; // where the marker ends once the panel stands
     };
-    for (const Case& c : {Case{TMenuScreen::Main, 0, "menu_enter", 350 - 70, 300 - 2},
-                          Case{TMenuScreen::Options, 1, "menu_adjust", 90 + 190, 270 - 2},
-                          Case{TMenuScreen::Options, 4, "menu_confirm", 90 - 70, 150 - 2},
-                          Case{TMenuScreen::PetrolStation, 0, "menu_adjust_right", 124 + 190, 88},
-                          Case{TMenuScreen::Service, 0, "menu_adjust_left", 124 + 190, 88},
-                          Case{TMenuScreen::HerbsAndSugar, 2, "menu_adjust", 124 + 105 + 190, 128},
-                          Case{TMenuScreen::Credits, 0, "menu_confirm", 405 - 70, 28}}) {
+    for (const Case& c :
+         {Case{TMenuScreen::Main, 0, "menu_enter", 350 - 70, 300 - 2},
+          Case{TMenuScreen::Options, 1, "menu_adjust", 90 + 190, 270 - 2},
+          Case{TMenuScreen::Options, 4, "menu_confirm", 90 - 70, 150 - 2},
+          Case{TMenuScreen::PetrolStation, 0, "menu_adjust_right", 124 + 190, 88},
+          Case{TMenuScreen::Service, 0, "menu_adjust_left", 124 + 190, 88},
+          Case{TMenuScreen::LoadingHerbsAndSugar, 2, "menu_adjust", 124 + 105 + 190, 128},
+          Case{TMenuScreen::Credits, 0, "menu_confirm", 405 - 70, 28}}) {
         SCOPED_TRACE(c.Bitmap);
-        Menu.Show(TMenuScreen::Closed);
+        Menu.Show(TMenuScreen::None);
         Open(c.Screen, c.Item);
         for (int frame = 0; frame < 60; ++frame) {
-            Menu.Render();
+            Menu.Draw();
         }
         EXPECT_EQ(MarkerBitmap(), c.Bitmap);
         EXPECT_EQ(Menu.MarkerSprite.X, c.X);

@@ -1,7 +1,7 @@
 // The screens after the last mission, over the fly-over of the town: game over (screen 11) and
 // the credits (12), which lead on to the briefing of the free drive.
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
 #include "game/texts/TextTables.h"
@@ -63,7 +63,7 @@ public:
 
     // On to the free drive.
     void Select(TMenuImprovedEngine& menu) override {
-        menu.Host.Player().Mission = FreeMission;
+        menu.Host.Player().Mission = LastMission;
         menu.Host.ShowMenu(TMenuScreen::Briefing);
     }
 };

@@ -1,7 +1,7 @@
 // The main menu (screen 1) and the options (screen 2).
 #include "engine/TextEncoding.h"
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
 #include "game/texts/TextTables.h"
@@ -69,16 +69,16 @@ public:
         }
     }
 
-    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::Closed); }
+    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::None); }
 
 private:
     // From the title a new player hears the intro story first; in the city it is back to driving.
     static void StartOrContinue(TMenuHost& host) {
         if (host.GameState() == gsIntroScreen) {
-            host.ShowMenu(TMenuScreen::Closed);
+            host.ShowMenu(TMenuScreen::None);
             host.SetGameState(host.Player().Mission == FirstMission ? gsIntroScene : gsStartGame);
         } else if (host.GameState() == gsInGame) {
-            host.ShowMenu(TMenuScreen::Closed);
+            host.ShowMenu(TMenuScreen::None);
         }
     }
 };

@@ -2,14 +2,12 @@
 // game driver gives the menu one host (TGameMenuHost); tests give it a recording stand-in, so
 // the menu's rules run without a window.
 //
-// TMenuScreen names the menu's screens by the numbers the game has always used for them (the
-// driver, the mission rules and the story sprites open them by these numbers' names).
-//
 // Ownership: the host only forwards; the driver owns the player data, the car, the settings and
 // the sound player behind it, and outlives the menu.
 #pragma once
 
 #include "game/GameState.h"
+#include "game/menu/MenuScreen.h"
 
 #include <cstdint>
 
@@ -17,21 +15,6 @@ namespace kestrany {
 
 class TPlayerData;
 class TSprite;
-
-enum class TMenuScreen : std::uint8_t {
-    Closed = 0,
-    Main = 1,
-    Options = 2,
-    PetrolStation = 4,
-    Service = 5,
-    MissionAccomplished = 6,
-    MissionFailed = 7,
-    Briefing = 8,              // mission briefing and the choice of car
-    HerbsAndSugar = 9,         // cargo loading: Ecuador and Armenia herbs, sugar
-    AustrianHerbsAndCork = 10, // cargo loading: Austrian herbs, cork
-    GameOver = 11,
-    Credits = 12,
-};
 
 class TMenuHost {
 public:

@@ -1,6 +1,6 @@
 // TMenuPage: one screen of the menu: what it draws and what its items do. The menu engine
-// (MenuEngine.h) sets the screen's sprites up, moves the selection and calls the page for the
-// rest. Pages are grouped by the part of the game they belong to: MainScreens.cpp (main menu,
+// (MenuImprovedEngine.h) sets the screen's sprites up, moves the selection and calls the page for
+// the rest. Pages are grouped by the part of the game they belong to: MainScreens.cpp (main menu,
 // options), StationScreens.cpp (petrol station, service, cargo loading), MissionScreens.cpp
 // (accomplished, failed, briefing), EndScreens.cpp (game over, credits).
 //

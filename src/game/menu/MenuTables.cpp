@@ -9,12 +9,12 @@
 namespace kestrany {
 
 int BriefedMission(const TPlayerData& player) {
-    return player.Mission >= FirstMission && player.Mission <= FreeMission ? player.Mission
+    return player.Mission >= FirstMission && player.Mission <= LastMission ? player.Mission
                                                                            : FirstMission;
 }
 
 int ListedMission(const TPlayerData& player) {
-    return player.Mission <= FreeMission ? player.Mission : FirstMission;
+    return player.Mission <= LastMission ? player.Mission : FirstMission;
 }
 
 int AllowedCarCount(int mission) {

@@ -4,14 +4,13 @@
 // sensible row instead of ending the game.
 #pragma once
 
+#include "game/missions/MissionRules.h"
+
 #include <string_view>
 
 namespace kestrany {
 
 class TPlayerData;
-
-inline constexpr int FirstMission = 1;
-inline constexpr int FreeMission = 28; // the free drive after the end of the game
 
 // The mission a briefing shows for the player: a profile's mission 0 (the empty row of the
 // mission table) or a number past the table counts as the first mission.

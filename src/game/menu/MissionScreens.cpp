@@ -1,7 +1,7 @@
 // The screens between missions: mission accomplished (screen 6), mission failed (7) and the
 // briefing with the choice of car (8).
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/menu/MenuTables.h"
 #include "game/texts/TextTables.h"
@@ -48,9 +48,9 @@ public:
         TPlayerData& player = host.Player();
         host.PlaySound("menu_leave");
         player.BankedScore = player.Score;
-        player.Mission = std::uint8_t(std::min(player.Mission + 1, FreeMission));
-        if (player.Mission == FreeMission) {
-            host.ShowMenu(TMenuScreen::Closed);
+        player.Mission = std::uint8_t(std::min(player.Mission + 1, LastMission));
+        if (player.Mission == LastMission) {
+            host.ShowMenu(TMenuScreen::None);
             host.SetGameState(gsOutroScene);
         } else {
             host.ShowMenu(TMenuScreen::Briefing);
@@ -75,7 +75,7 @@ public:
         TMenuHost& host = menu.Host;
         host.PlaySound("menu_leave");
         host.Player().Score = host.Player().BankedScore;
-        host.ShowMenu(TMenuScreen::Closed);
+        host.ShowMenu(TMenuScreen::None);
         host.SetGameState(gsStartGame);
     }
 };
@@ -140,7 +140,7 @@ public:
         TMenuHost& host = menu.Host;
         host.Player().SelectCar(menu.SelectedCar);
         host.StartMission(host.Player().Mission);
-        host.ShowMenu(TMenuScreen::Closed);
+        host.ShowMenu(TMenuScreen::None);
     }
 
 private:

@@ -1,7 +1,7 @@
 // The screens of the places where the car stands still: the petrol station (screen 4), the
 // service (5) and the two cargo-loading points (9, 10). The world keeps running under them.
 #include "game/PlayerData.h"
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 #include "game/menu/MenuPage.h"
 #include "game/texts/TextTables.h"
 
@@ -69,11 +69,11 @@ public:
     void Select(TMenuImprovedEngine& menu) override {
         if (menu.Selected == ReturnItem) {
             menu.Host.PlaySound("menu_leave");
-            menu.Host.ShowMenu(TMenuScreen::Closed);
+            menu.Host.ShowMenu(TMenuScreen::None);
         }
     }
 
-    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::Closed); }
+    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::None); }
 
 private:
     void Change(TMenuImprovedEngine& menu) const {
@@ -152,11 +152,11 @@ public:
     void Select(TMenuImprovedEngine& menu) override {
         if (menu.Selected == LoadItem()) {
             menu.Host.PlaySound("menu_leave");
-            menu.Host.ShowMenu(TMenuScreen::Closed);
+            menu.Host.ShowMenu(TMenuScreen::None);
         }
     }
 
-    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::Closed); }
+    void Back(TMenuImprovedEngine& menu) override { menu.Host.ShowMenu(TMenuScreen::None); }
 
 private:
     int LoadItem() const { return int(Goods.size()); }

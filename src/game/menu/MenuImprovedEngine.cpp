@@ -1,4 +1,4 @@
-#include "game/menu/MenuEngine.h"
+#include "game/menu/MenuImprovedEngine.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
@@ -33,10 +33,7 @@ struct TScreenLayout {
     TPicture Picture;
     TRect PictureRect;
     int FirstSelected;
-    bool HeldArrows;    // Left and Right repeat on every frame they are held
-    bool WorldRuns;     // traffic and physics go on under it (stations, cargo points, the end)
-    bool RulesRun;      // the mission logic goes on: the car stands at a station or cargo point
-    bool CameraCircles; // the world stands and the camera slowly circles the car
+    bool HeldArrows; // Left and Right repeat on every frame they are held
 };
 
 constexpr TRect NoRect{0, 0, 0, 0};
@@ -49,18 +46,18 @@ constexpr TRect CargoLogo{120, 206 - 300, 384, 96};
 
 // clang-format off
 constexpr std::array<TScreenLayout, 11> ScreenLayouts{{
-    // screen                         slide step back                      logo              logo rect                     picture              picture rect               first held  world rules circles
-    {TMenuScreen::Main,                 0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::PlayerFace, {60, 200, 128, 128},       0, false, false, false, false},
-    {TMenuScreen::Options,              0,  0, FullPanel,                 "menu_kestrany",  BigLogo,                      TPicture::None,       NoRect,                    0, true,  false, false, false},
-    {TMenuScreen::PetrolStation,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true, false},
-    {TMenuScreen::Service,            200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, true,  true, true, false},
-    {TMenuScreen::MissionAccomplished,200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false, true},
-    {TMenuScreen::MissionFailed,      200,  8, LowPanel,                  "menu_kestrany",  LowLogo,                      TPicture::None,       NoRect,                    0, false, false, false, true},
-    {TMenuScreen::Briefing,           432, 16, {0, -432, 640, 393},       "menu_kestrany",  {120, 320 - 432, 512, 128},   TPicture::GiverFace,  {60, 200 - 432, 128, 128}, 0, false, false, false, true},
-    {TMenuScreen::HerbsAndSugar,      300,  8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    3, false, true, true, false},
-    {TMenuScreen::AustrianHerbsAndCork,300, 8, CargoPanel,                "menu_kestrany",  CargoLogo,                    TPicture::None,       NoRect,                    2, false, true, true, false},
-    {TMenuScreen::GameOver,           480,  8, {330, -480, 310, 480},     "menu_quillmoor", {360, 90 - 480, 256, 128},    TPicture::None,       NoRect,                    0, false, true, false, false},
-    {TMenuScreen::Credits,              0,  0, {330, 0, 310, 480},        nullptr,          NoRect,                       TPicture::None,       NoRect,                    0, false, true, false, false},
+    // screen                           slide step back                   logo              logo rect                    picture               picture rect               first held
+    {TMenuScreen::Main,                   0,  0, FullPanel,              "menu_kestrany",  BigLogo,                     TPicture::PlayerFace, {60, 200, 128, 128},       0, false},
+    {TMenuScreen::Options,                0,  0, FullPanel,              "menu_kestrany",  BigLogo,                     TPicture::None,       NoRect,                    0, true},
+    {TMenuScreen::PetrolStation,        200,  8, LowPanel,               "menu_kestrany",  LowLogo,                     TPicture::None,       NoRect,                    0, true},
+    {TMenuScreen::Service,              200,  8, LowPanel,               "menu_kestrany",  LowLogo,                     TPicture::None,       NoRect,                    0, true},
+    {TMenuScreen::MissionAccomplished,  200,  8, LowPanel,               "menu_kestrany",  LowLogo,                     TPicture::None,       NoRect,                    0, false},
+    {TMenuScreen::MissionFailed,        200,  8, LowPanel,               "menu_kestrany",  LowLogo,                     TPicture::None,       NoRect,                    0, false},
+    {TMenuScreen::Briefing,             432, 16, {0, -432, 640, 393},    "menu_kestrany",  {120, 320 - 432, 512, 128},  TPicture::GiverFace,  {60, 200 - 432, 128, 128}, 0, false},
+    {TMenuScreen::LoadingHerbsAndSugar, 300,  8, CargoPanel,             "menu_kestrany",  CargoLogo,                   TPicture::None,       NoRect,                    3, false},
+    {TMenuScreen::LoadingHerbsAndCork,  300,  8, CargoPanel,             "menu_kestrany",  CargoLogo,                   TPicture::None,       NoRect,                    2, false},
+    {TMenuScreen::GameOver,             480,  8, {330, -480, 310, 480},  "menu_quillmoor", {360, 90 - 480, 256, 128},   TPicture::None,       NoRect,                    0, false},
+    {TMenuScreen::Credits,                0,  0, {330, 0, 310, 480},     nullptr,          NoRect,                      TPicture::None,       NoRect,                    0, false},
 }};
 // clang-format on
 
@@ -88,7 +85,9 @@ void Place(TSprite& sprite, const TRect& rect) {
     sprite.Height = rect.Height;
 }
 
-std::unique_ptr<TGLFont> OpenFont(const std::string& name) {
+} // namespace
+
+std::unique_ptr<TGLFont> TMenuImprovedEngine::OpenFont(const std::string& name) {
     auto font = std::make_unique<TGLFont>(DataFile("fonts/" + name + ".bmp"),
                                           DataFile("fonts/" + name + ".dat"), 640, 480);
     font->Alpha = 255;
@@ -96,16 +95,11 @@ std::unique_ptr<TGLFont> OpenFont(const std::string& name) {
     return font;
 }
 
-} // namespace
-
-std::unique_ptr<TMenuImprovedEngine> TMenuImprovedEngine::Create(TMenuHost& host) {
-    return std::make_unique<TMenuImprovedEngine>(host, OpenFont("menu_item"),
-                                                 OpenFont("menu_text"));
-}
-
-TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, std::unique_ptr<TGLFont> itemFont,
+TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic,
+                                         std::unique_ptr<TGLFont> itemFont,
                                          std::unique_ptr<TGLFont> textFont)
-    : Host(host), ItemFont(std::move(itemFont)), TextFont(std::move(textFont)) {
+    : Host(host), PlayMusic(std::move(playMusic)), ItemFont(std::move(itemFont)),
+      TextFont(std::move(textFont)) {
     Pages[int(TMenuScreen::Main)] = MakeMainMenuPage();
     Pages[int(TMenuScreen::Options)] = MakeOptionsPage();
     Pages[int(TMenuScreen::PetrolStation)] = MakePetrolStationPage();
@@ -113,8 +107,8 @@ TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, std::unique_ptr<TGLFon
     Pages[int(TMenuScreen::MissionAccomplished)] = MakeMissionAccomplishedPage();
     Pages[int(TMenuScreen::MissionFailed)] = MakeMissionFailedPage();
     Pages[int(TMenuScreen::Briefing)] = MakeBriefingPage();
-    Pages[int(TMenuScreen::HerbsAndSugar)] = MakeHerbsAndSugarPage();
-    Pages[int(TMenuScreen::AustrianHerbsAndCork)] = MakeAustrianHerbsAndCorkPage();
+    Pages[int(TMenuScreen::LoadingHerbsAndSugar)] = MakeHerbsAndSugarPage();
+    Pages[int(TMenuScreen::LoadingHerbsAndCork)] = MakeAustrianHerbsAndCorkPage();
     Pages[int(TMenuScreen::GameOver)] = MakeGameOverPage();
     Pages[int(TMenuScreen::Credits)] = MakeCreditsPage();
 }
@@ -126,6 +120,13 @@ TMenuImprovedEngine::~TMenuImprovedEngine() {
 // ---- opening a screen -------------------------------------------------------------------------
 
 void TMenuImprovedEngine::Show(TMenuScreen screen) {
+    OpenScreen(screen);
+    if (const int order = MusicOrderOf(screen); order != NoMusicChange && PlayMusic) {
+        PlayMusic(order);
+    }
+}
+
+void TMenuImprovedEngine::OpenScreen(TMenuScreen screen) {
     Host.SilenceEngine();
     // Showing the open screen again (two failures in one frame) must leave its panel standing.
     if (screen == Screen) {
@@ -133,12 +134,12 @@ void TMenuImprovedEngine::Show(TMenuScreen screen) {
     }
     RemoveSprites();
     Selected = 0;
-    Screen = screen;
+    Screen = PageOf(screen) ? screen : TMenuScreen::None;
     Slide = 0;
     if (!IsOpen()) {
         return;
     }
-    SetUpSprites(screen);
+    SetUpSprites(Screen);
     Page()->Open(*this);
 }
 
@@ -245,7 +246,7 @@ void TMenuImprovedEngine::Back() {
 
 // ---- per frame --------------------------------------------------------------------------------
 
-void TMenuImprovedEngine::Render() {
+void TMenuImprovedEngine::Draw() {
     if (!IsOpen()) {
         return;
     }
@@ -269,23 +270,13 @@ void TMenuImprovedEngine::AdvanceSlide() {
 
 // ---- queries ----------------------------------------------------------------------------------
 
+TMenuPage* TMenuImprovedEngine::PageOf(TMenuScreen screen) const {
+    const std::size_t index = std::size_t(screen);
+    return index < Pages.size() ? Pages[index].get() : nullptr;
+}
+
 TMenuPage* TMenuImprovedEngine::Page() const {
-    return Pages[std::size_t(Screen)].get();
-}
-
-bool TMenuImprovedEngine::KeepsWorldRunning() const {
-    const TScreenLayout* layout = LayoutOf(Screen);
-    return layout && layout->WorldRuns;
-}
-
-bool TMenuImprovedEngine::KeepsMissionRunning() const {
-    const TScreenLayout* layout = LayoutOf(Screen);
-    return layout && layout->RulesRun;
-}
-
-bool TMenuImprovedEngine::CirclesCamera() const {
-    const TScreenLayout* layout = LayoutOf(Screen);
-    return layout && layout->CameraCircles;
+    return PageOf(Screen);
 }
 
 bool TMenuImprovedEngine::HoldsArrows() const {

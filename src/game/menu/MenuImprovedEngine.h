@@ -5,10 +5,13 @@
 // menu keys into item moves and value changes, and draws the texts and items over the sprites.
 //
 // What each screen shows and does lives in its page (MenuPage.h); this class is the part they
-// share. The menu reaches the game only through its TMenuHost.
+// share, and the one the driver calls: it opens screens by name with their music, takes the
+// keys while a screen is open, says what goes on behind it (MenuScreen.h) and draws it over the
+// frame. The menu reaches the game only through its TMenuHost.
 //
-// Ownership: the menu owns its two fonts (null in tests that never draw) and its four sprites,
-// which it lists in the host's sprite list while a screen is open; the driver owns the menu.
+// Ownership: the menu owns its pages, its two fonts (null in tests that never draw) and its four
+// sprites, which it lists in the host's sprite list while a screen is open; the driver owns the
+// menu. Music goes through the function it is given (the driver's music player).
 #pragma once
 
 #include "engine/Sprite.h"
@@ -18,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,15 +53,20 @@ class TMenuImprovedEngine {
 public:
     static constexpr int ItemSize = 32; // glyph height of items and values
 
-    // Opens the two fonts from the data tree (needs a GL context).
-    static std::unique_ptr<TMenuImprovedEngine> Create(TMenuHost& host);
+    using TPlayMusic = std::function<void(int order)>;
+
+    // One of the menu's two fonts from the data tree ("menu_item", "menu_text"); needs GL.
+    static std::unique_ptr<TGLFont> OpenFont(const std::string& name);
+
     // Fonts may be null for a menu that is never drawn.
-    TMenuImprovedEngine(TMenuHost& host, std::unique_ptr<TGLFont> itemFont,
+    TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic, std::unique_ptr<TGLFont> itemFont,
                         std::unique_ptr<TGLFont> textFont);
     ~TMenuImprovedEngine();
 
     // ---- commands (the driver's keys, the screens' own commands) ---------------------------
-    void Show(TMenuScreen screen); // sets the screen up; showing the open one again changes nothing
+    // Sets the screen up (None closes), then plays its music, if any; showing the open screen
+    // again changes nothing but the music.
+    void Show(TMenuScreen screen);
     void HandleKeys(const TKeyHistory& keys); // arrows, Enter, Esc while a screen is open
     void NextItem();                          // Down: wraps to the first item
     void PreviousItem();                      // Up: wraps to the last item
@@ -67,16 +76,16 @@ public:
     void Back();                              // Esc
 
     // ---- per frame ------------------------------------------------------------------------
-    void Render();       // the slide step, then texts and items; nothing while closed
+    void Draw();         // the slide step, then texts and items; nothing while closed
     void AdvanceSlide(); // one slide step of the open screen's panel
 
     // ---- queries --------------------------------------------------------------------------
-    bool IsOpen() const { return Screen != TMenuScreen::Closed; }
-    bool KeepsWorldRunning() const;   // stations, cargo points, the end screens over the town
-    bool KeepsMissionRunning() const; // stations and cargo points: the car stands there
-    bool CirclesCamera() const;       // accomplished, failed, briefing: the camera circles the car
-    bool HoldsArrows() const;         // held arrows repeat every frame (options, stations)
-    int LastItem() const;             // index of the open screen's last item
+    bool IsOpen() const { return Screen != TMenuScreen::None; }
+    bool WorldRuns() const { return WorldRunsBehind(Screen); }
+    bool MissionRuns() const { return MissionRunsBehind(Screen); }
+    bool CameraCircles() const { return CameraCirclesBehind(Screen); }
+    bool HoldsArrows() const; // held arrows repeat every frame (options, stations)
+    int LastItem() const;     // index of the open screen's last item
 
     // ---- drawing for the pages ---------------------------------------------------------------
     // The item's label at (x, y) in orange with the kind's marker beside it when selected.
@@ -99,7 +108,7 @@ public:
     float Lift() const { return float(Slide); }               // texts of a sliding panel sink by it
 
     TMenuHost& Host;
-    TMenuScreen Screen = TMenuScreen::Closed;
+    TMenuScreen Screen = TMenuScreen::None;
     int Selected = 0;
     std::uint8_t SelectedCar = 0; // row of the car table chosen on the briefing
     TSprite LogoSprite{0, 120, 320, 512, 128, 255};
@@ -109,11 +118,14 @@ public:
     int Slide = 0; // pixels the panel still has to rise
 
 private:
-    TMenuPage* Page() const; // the open screen's page; null while closed
+    void OpenScreen(TMenuScreen screen);         // Show without the music
+    TMenuPage* PageOf(TMenuScreen screen) const; // null for a number without a screen
+    TMenuPage* Page() const;                     // the open screen's page; null while closed
     void RemoveSprites();
     void SetUpSprites(TMenuScreen screen);
     void MoveMarker(TItemKind kind, int x, int y);
 
+    TPlayMusic PlayMusic;
     std::unique_ptr<TGLFont> ItemFont;
     std::unique_ptr<TGLFont> TextFont;
     std::array<std::unique_ptr<TMenuPage>, 13> Pages; // by screen number
