@@ -51,6 +51,16 @@ enum class TModel : int {
     Colonnade = 32,
     Workshop = 33,
     PetrolKiosk = 34,
+    // the furniture of yards and squares (YardModels.h)
+    PalletStack = 35,
+    CrateStack = 36,
+    Lorry = 37,
+    Van = 38,
+    LoadingRamp = 39,
+    Bench = 40,
+    Planter = 41,
+    Fountain = 42,
+    TubTree = 43,
 };
 
 struct TModelInfo {
@@ -62,7 +72,7 @@ struct TModelInfo {
 const std::vector<TModelInfo>& ModelCatalogue();
 const TModelInfo& ModelInfo(TModel model);
 
-// Writes the atlas and every model of the catalogue into `meshesFolder`.
+// Writes the atlases and every model of the catalogue into `meshesFolder`.
 void WriteBuildingModels(const std::filesystem::path& meshesFolder, Random& rng);
 
 } // namespace datagen::city
