@@ -14,9 +14,11 @@ namespace {
 constexpr int N = TCityGround::Size;
 constexpr int TargetMargin = 1;   // a free ring round every target square
 constexpr int StartAhead = 7;     // cells kept free ahead of a mission start's nose
-constexpr int StartAside = 2;     // and to each side of the car's line
+constexpr int StartAside = 1;     // and to each side of the car's line
 constexpr int StationMargin = 1;  // round petrol, service and parking areas
-constexpr int EntranceMargin = 2; // round every carriageway cell touching a plaza
+constexpr int EntranceMargin = 1; // round every carriageway cell touching a plaza
+constexpr int FlankDistance = 2;  // rows of furniture either side of a start on a plaza
+constexpr int FlankBehind = 5, FlankAhead = 8;
 
 // The four sides of a plaza: 0 north, 1 west, 2 south, 3 east. A model facing into the plaza
 // from a side has the turn FaceTurn; one whose long axis points into the plaza (a lorry
@@ -48,6 +50,14 @@ TCellRect EdgeRect(const TCellRect& area, int side, int along, int inset, int le
         return {area.X1 - inset - depth + 1, area.X1 - inset, area.Y0 + along,
                 area.Y0 + along + length - 1};
     }
+}
+
+// The turn that points a model's front (or a vehicle's nose, which is its -x) along (dx, dy).
+int FrontTurn(int dx, int dy) {
+    return dy < 0 ? 0 : dx < 0 ? 1 : dy > 0 ? 2 : 3;
+}
+int NoseTurn(int dx, int dy) {
+    return (FrontTurn(dx, dy) + 3) % 4;
 }
 
 TCellRect Grown(const TCellRect& rect, int by) {
@@ -290,15 +300,74 @@ void TPlazaFurnishing::StackGoods(const TPlaza& plaza) {
         }
 }
 
+// The first thing a player sees is the few cells round the car: a start on a yard, quay or
+// square gets a row of furniture on each side of its way out, two cells off the car's line
+// (and another two further out on quays and squares, whose targets keep the nearer rows
+// short), from behind the car to well ahead of it. On a yard one row is parked vehicles, nose the
+// way the car faces, the other goods; on a quay both are goods; on a square benches face the car's
+// way between tub trees and planters.
+void TPlazaFurnishing::FlankStarts() {
+    using TM = TModel;
+    const std::vector<TM> vehicles{TM::Lorry, TM::Van, TM::Lorry, TM::Van, TM::Van};
+    const std::vector<TM> goods{TM::PalletStack, TM::CrateStack, TM::PalletStack, TM::CrateStack,
+                                TM::CrateStack};
+    const std::vector<TM> seats{TM::TubTree, TM::Bench, TM::TubTree, TM::Planter};
+    for (const kestrany::TMissionSetup& mission : kestrany::MissionSetupTable) {
+        const int sx = int(std::floor(mission.StartX)), sy = int(std::floor(mission.StartY));
+        const TPlaza* plaza = nullptr;
+        for (const TPlaza& p : Plazas())
+            if (p.Area.Contains(sx, sy))
+                plaza = &p;
+        if (!plaza || Ground.At(sx, sy).Land != TLand::Plaza)
+            continue;
+        const double heading = mission.StartHeading * M_PI / 180;
+        const int nx = int(std::lround(-std::cos(heading))),
+                  ny = int(std::lround(-std::sin(heading)));
+        // yards are busy enough with one row a side; open quays and squares get a second one
+        std::vector<int> laterals{FlankDistance, -FlankDistance};
+        if (plaza->Kind != TPlazaKind::Yard)
+            laterals.insert(laterals.end(), {2 * FlankDistance, -2 * FlankDistance});
+        for (int lateral : laterals) {
+            const int distance = std::abs(lateral), lx = -ny * lateral / distance,
+                      ly = nx * lateral / distance;
+            const bool vehicleRow = plaza->Kind == TPlazaKind::Yard && lateral > 0;
+            const std::vector<TM>& row = plaza->Kind == TPlazaKind::Square ? seats
+                                         : vehicleRow                      ? vehicles
+                                                                           : goods;
+            size_t next = 0;
+            for (int t = -FlankBehind; t <= FlankAhead;) {
+                const TM model = row[next % row.size()];
+                const int length = ModelInfo(model).Width;
+                const int x0 = sx + nx * t + lx * distance, y0 = sy + ny * t + ly * distance;
+                const int x1 = x0 + nx * (length - 1), y1 = y0 + ny * (length - 1);
+                const TCellRect rect{std::min(x0, x1), std::max(x0, x1), std::min(y0, y1),
+                                     std::max(y0, y1)};
+                const int turn = model == TM::Lorry || model == TM::Van ? NoseTurn(nx, ny)
+                                 : model == TM::Bench                   ? FrontTurn(-lx, -ly)
+                                                                        : FrontTurn(nx, ny);
+                if (Place(model, rect, turn)) {
+                    t += length + (next % 2 ? 1 : 0);
+                    ++next;
+                } else {
+                    ++t;
+                }
+            }
+        }
+    }
+}
+
 void TPlazaFurnishing::FurnishAll(Random& rng) {
-    constexpr int LargeSquare = 12, LargeYard = 15;
+    FlankStarts();
+    constexpr int LargeSquare = 12, LargeYard = 15, LargeForecourt = 8;
     for (const TPlaza& plaza : Plazas()) {
         const bool large = std::min(plaza.Area.Width(), plaza.Area.Height()) >=
                            (plaza.Kind == TPlazaKind::Yard ? LargeYard : LargeSquare);
         if (large && plaza.Kind == TPlazaKind::Square)
             PlaceFountain(plaza);
         LineEdges(plaza, rng);
-        if (large && plaza.Kind == TPlazaKind::Square)
+        if ((large && plaza.Kind == TPlazaKind::Square) ||
+            (plaza.Kind == TPlazaKind::Forecourt &&
+             std::min(plaza.Area.Width(), plaza.Area.Height()) >= LargeForecourt))
             PlantAvenues(plaza);
         if (large && plaza.Kind == TPlazaKind::Yard)
             StackGoods(plaza);

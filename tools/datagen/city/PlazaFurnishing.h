@@ -3,7 +3,9 @@
 // pallets, crates and parked vans along their edges and stacks of goods out in the yard;
 // quays get goods along the water; squares get benches, planters and trees in tubs along
 // their edges, avenues of tub trees and a fountain in the large ones; car parks get rows of
-// vans. Everything stands on plaza ground only and keeps clear of every mission target
+// vans; a start on a plaza gets a row of furniture on each side, so the player sees the place
+// at once.
+// Everything stands on plaza ground only and keeps clear of every mission target
 // square, the car's start cell and the road ahead of it, the station areas, the mafia's
 // parking area and the plaza's entrances from the streets, with a margin round each.
 //
@@ -40,6 +42,7 @@ private:
     bool Place(TModel model, const TCellRect& rect, int turn);
     void LineEdges(const TPlaza& plaza, Random& rng);
     bool PlaceModule(const TPlaza& plaza, int side, int along, const TModule& module);
+    void FlankStarts();
     void PlaceFountain(const TPlaza& plaza);
     void PlantAvenues(const TPlaza& plaza);
     void StackGoods(const TPlaza& plaza);
