@@ -335,11 +335,12 @@ const TModelInfo& ModelInfo(TModel model) {
     throw std::logic_error("Model " + std::to_string(int(model)) + " is not in the catalogue");
 }
 
-void WriteBuildingModels(const std::filesystem::path& folder, Random& rng) {
+void WriteBuildingModels(const std::filesystem::path& folder, Random& rng,
+                         std::vector<PictureRecord>* sheet) {
     WriteBuildingAtlas(folder / BuildingAtlasFile, rng);
     for (const TSpec& style : Styles())
         WriteModel3ds(folder / style.Info.File, BuildModel(style, rng));
-    WriteYardModels(folder, rng);
+    WriteYardModels(folder, rng, sheet);
 }
 
 } // namespace datagen::city

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "city/BuildingAtlas.h"
+#include "common/Generator.h"
 #include "common/Random.h"
 
 namespace datagen::city {
@@ -73,6 +74,8 @@ const std::vector<TModelInfo>& ModelCatalogue();
 const TModelInfo& ModelInfo(TModel model);
 
 // Writes the atlases and every model of the catalogue into `meshesFolder`.
-void WriteBuildingModels(const std::filesystem::path& meshesFolder, Random& rng);
+// With a sheet, pictures of the furniture go on it.
+void WriteBuildingModels(const std::filesystem::path& meshesFolder, Random& rng,
+                         std::vector<PictureRecord>* sheet = nullptr);
 
 } // namespace datagen::city

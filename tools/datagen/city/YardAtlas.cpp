@@ -11,7 +11,7 @@ namespace datagen::city {
 
 namespace {
 
-constexpr int AtlasPixels = 512;
+constexpr int AtlasPixels = YardAtlasPixels;
 constexpr int Cell = 64;
 
 struct TCellSpan {
@@ -529,13 +529,15 @@ UvRect YardUv(TYardSurface surface) {
     return {u0 + inset, 1.0f - bottom + inset, u1 - inset, 1.0f - top - inset};
 }
 
-void WriteYardAtlas(const std::filesystem::path& file, Random& rng) {
+std::vector<uint8_t> WriteYardAtlas(const std::filesystem::path& file, Random& rng) {
     Canvas c(AtlasPixels, AtlasPixels);
     c.Clear(Colour::Rgb(128, 128, 128));
     for (int s = 0; s < int(TYardSurface::Count); ++s)
         Paint(c, TYardSurface(s), rng);
     c.AddGrain(rng, 0.02);
-    WriteBmp(file, AtlasPixels, AtlasPixels, c.Rgba(), BmpLayout::Rgb24);
+    std::vector<uint8_t> rgba = c.Rgba();
+    WriteBmp(file, AtlasPixels, AtlasPixels, rgba, BmpLayout::Rgb24);
+    return rgba;
 }
 
 } // namespace datagen::city

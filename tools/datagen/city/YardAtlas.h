@@ -5,7 +5,9 @@
 // the texel density of the buildings' atlas; the vehicle liveries are painted finer.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "common/MeshBuilder.h"
 #include "common/Random.h"
@@ -13,6 +15,7 @@
 namespace datagen::city {
 
 inline constexpr const char* YardAtlasFile = "city_yards.bmp";
+inline constexpr int YardAtlasPixels = 512;
 
 enum class TYardSurface {
     LorryBoxSide,  // the Velmirka box body's flank, 4 x 1 cells
@@ -54,6 +57,7 @@ enum class TYardSurface {
 
 UvRect YardUv(TYardSurface surface); // the surface's cells, inset against filtering bleed
 
-void WriteYardAtlas(const std::filesystem::path& file, Random& rng);
+// Writes the atlas and returns its RGBA pixels, top row first (for previews).
+std::vector<uint8_t> WriteYardAtlas(const std::filesystem::path& file, Random& rng);
 
 } // namespace datagen::city

@@ -6,6 +6,7 @@
 #include "city/YardAtlas.h"
 #include "common/MeshBuilder.h"
 #include "common/Model3ds.h"
+#include "models/ModelPreview.h"
 
 namespace datagen::city {
 
@@ -264,8 +265,10 @@ const std::vector<TModelInfo>& YardModelCatalogue() {
     return catalogue;
 }
 
-void WriteYardModels(const std::filesystem::path& folder, Random& rng) {
-    WriteYardAtlas(folder / YardAtlasFile, rng);
+void WriteYardModels(const std::filesystem::path& folder, Random& rng,
+                     std::vector<PictureRecord>* sheet) {
+    const std::vector<uint8_t> atlas = WriteYardAtlas(folder / YardAtlasFile, rng);
+    std::vector<Model3ds> models;
     for (const TYardModel& yard : YardModels()) {
         MeshBuilder m(yard.Info.File, "yard");
         yard.Build(m);
@@ -273,6 +276,17 @@ void WriteYardModels(const std::filesystem::path& folder, Random& rng) {
         model.Materials.push_back({"yard", {255, 255, 255}, YardAtlasFile});
         model.Objects.push_back(m.Take());
         WriteModel3ds(folder / yard.Info.File, model);
+        models.push_back(std::move(model));
+    }
+    if (!sheet)
+        return;
+    constexpr int Picture = 256;
+    for (size_t i = 0; i < models.size(); ++i) {
+        ModelPreview preview;
+        preview.AddTexture(YardAtlasFile, {YardAtlasPixels, YardAtlasPixels, atlas});
+        preview.Add({&models[i], 0, {}});
+        sheet->push_back({YardModels()[i].Info.File, Picture, Picture,
+                          preview.Render({35, 35}, Picture, Picture, {200, 206, 196})});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "city/BuildingModels.h"
+#include "common/Generator.h"
 #include "common/Random.h"
 
 namespace datagen::city {
@@ -23,7 +24,9 @@ inline bool IsYardFurniture(TModel model) {
 // The yard models' rows of the catalogue, in model order.
 const std::vector<TModelInfo>& YardModelCatalogue();
 
-// Writes the yard atlas and every yard model into `meshesFolder`.
-void WriteYardModels(const std::filesystem::path& meshesFolder, Random& rng);
+// Writes the yard atlas and every yard model into `meshesFolder`; with a sheet, adds a picture
+// of each model.
+void WriteYardModels(const std::filesystem::path& meshesFolder, Random& rng,
+                     std::vector<PictureRecord>* sheet);
 
 } // namespace datagen::city
