@@ -342,11 +342,12 @@ void TPlazaFurnishing::FlankStarts() {
                 const int x1 = x0 + nx * (length - 1), y1 = y0 + ny * (length - 1);
                 const TCellRect rect{std::min(x0, x1), std::max(x0, x1), std::min(y0, y1),
                                      std::max(y0, y1)};
-                const int turn = model == TM::Lorry || model == TM::Van ? NoseTurn(nx, ny)
-                                 : model == TM::Bench                   ? FrontTurn(-lx, -ly)
-                                                                        : FrontTurn(nx, ny);
+                const bool vehicle = model == TM::Lorry || model == TM::Van;
+                const int turn = vehicle              ? NoseTurn(nx, ny)
+                                 : model == TM::Bench ? FrontTurn(-lx, -ly)
+                                                      : FrontTurn(nx, ny);
                 if (Place(model, rect, turn)) {
-                    t += length + (next % 2 ? 1 : 0);
+                    t += length + (vehicle || next % 2 ? 1 : 0); // vehicles never bumper to bumper
                     ++next;
                 } else {
                     ++t;
