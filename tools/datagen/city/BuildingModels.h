@@ -2,6 +2,8 @@
 // the hospital and the other named places, trees and the street lamp, each written as a .3ds
 // file into meshes/ with the shared building atlas. A model's number is its number in the city
 // file ("building<n>"); 14 is the street lamp. One unit is one cell (about 4 m), a storey 0.75.
+// The furniture of yards and squares (YardModels.h) follows in the same catalogue, over its own
+// atlas.
 //
 // Every model stands on a footprint of whole cells, Width along x by Depth along y, with its
 // front (door, shop windows, name board) facing -y; placements turn it by quarter turns.

@@ -76,12 +76,12 @@ void LorryBoxSide(Canvas& c, double x, double y) {
         Box(c, s, y, 1.5, Cell, LorryGreen.Darker(0.3));
     Box(c, x, y + Cell - 6, w, 6, palette::Ink.Lighter(0.2)); // lower rail
     Box(c, x, y, w, 3, palette::Cream.Darker(0.2));           // roof edge
-    Box(c, x + 8, y + 44, w - 16, 4, palette::MenuOrange);    // amber stripe
+    Box(c, x + 8, y + 43, w - 16, 4, palette::MenuOrange);    // amber stripe
     emblems::VelmirkaBottle(c, x + 30, y + 52, 40);
     c.SetFont(Typeface::CondensedBold, 30);
-    c.OutlinedText("VELMIRKA", x + 52, y + 36, palette::MenuOrange, palette::Ink, 1.6);
-    c.SetFont(Typeface::Condensed, 11);
-    c.Text("HERBAL LIQUEUR  KESTRANY", x + 172, y + 35, palette::Cream);
+    c.OutlinedText("VELMIRKA", x + 52, y + 38, palette::MenuOrange, palette::Ink, 1.6);
+    c.SetFont(Typeface::Condensed, 10);
+    c.Text("HERBAL LIQUEUR FROM KESTRANY", x + 54, y + 57, palette::Cream);
 }
 
 void LorryBoxRear(Canvas& c, double x, double y) {
