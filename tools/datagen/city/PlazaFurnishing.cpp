@@ -270,18 +270,22 @@ void TPlazaFurnishing::PlaceFountain(const TPlaza& plaza) {
             Place(TModel::TubTree, {bestX + dx, bestX + dx, bestY + dy, bestY + dy}, 0);
 }
 
-// Two rows of tub trees along a large square's long axis, four cells apart, so that crossing
-// it reads as driving down an avenue rather than over an empty field.
+// Two rows of tub trees along a large square's long axis, four cells apart with a bench
+// between each two, so that crossing it reads as driving down an avenue rather than over an
+// empty field.
 void TPlazaFurnishing::PlantAvenues(const TPlaza& plaza) {
     const TCellRect& a = plaza.Area;
     const bool alongX = a.Width() >= a.Height();
     const int span = alongX ? a.Height() : a.Width(), length = alongX ? a.Width() : a.Height();
+    // benches between the trees face the square's long side nearer to them
     for (int row : {span / 3, span - 1 - span / 3})
-        for (int step = 3; step < length - 3; step += 4) {
+        for (int step = 3; step < length - 3; step += 2) {
+            const bool tree = (step - 3) % 4 == 0, lowerHalf = row < span / 2;
             const int x = alongX ? a.X0 + step : a.X0 + row, y = alongX ? a.Y0 + row : a.Y0 + step;
             const TCellRect cell{x, x, y, y};
+            const int benchTurn = alongX ? (lowerHalf ? 0 : 2) : (lowerHalf ? 1 : 3);
             if (Free(cell) && RingFree(Occupied, cell))
-                Place(TModel::TubTree, cell, 0);
+                Place(tree ? TModel::TubTree : TModel::Bench, cell, tree ? 0 : benchTurn);
         }
 }
 
