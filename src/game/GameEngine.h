@@ -101,12 +101,10 @@ public:
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
     std::unique_ptr<TGameCarHost> CarHost;
-    std::vector<std::unique_ptr<TSprite3D>> StreetLamps; // the city's lamp lights (billboards)
-    std::vector<std::unique_ptr<TMesh>> StationSymbols;  // turning symbols over the stations
-    std::vector<std::unique_ptr<TSprite3D>>
-        StationDiscs; // their pulsing discs on the ground
-                      // --car: the first mission starts at once in this car, without its briefing.
-    std::optional<int> ChosenCarModel;
+    std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
+    std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
+    std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
+    std::optional<int> ChosenCarModel; // --car: the first mission at once in this car
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
@@ -155,10 +153,13 @@ private:
     void EnterOutroScene();
 
     void HandleStateKeys();
-    void HandleInGameKeys();
-    void HandleCarKeys();
-    void SwapCarOnDigitKey();
+    void HandleInGameKeys(); // the rows below, in their order
     void SelectMissionOnFunctionKey();
+    void OpenStationMenuOnEnter();
+    bool ToggleMapOnTab(); // true: the map opened
+    void SwapCarOnDigitKey();
+    void HandleCarKeys();
+    void EndMissionOnResultKey();
     bool StateOrMenuChanged(TGameState before) const;
 };
 
