@@ -20,7 +20,6 @@
 #include "game/DrivingCamera.h"
 #include "game/GameMenuHost.h"
 #include "game/GameState.h"
-
 #include "game/hud/Hud.h"
 #include "game/menu/MenuImprovedEngine.h"
 

@@ -9,8 +9,6 @@
 #include "game/GameState.h"
 #include "game/menu/MenuScreen.h"
 
-#include <cstdint>
-
 namespace kestrany {
 
 class TPlayerData;
