@@ -34,7 +34,9 @@ struct TMissionRec {
     TLanguageString Briefing; // several sentences; empty only for the placeholder mission 0
     std::uint32_t Cars;       // bit i set: the player may choose car i (car table) for it
 
-    bool AllowsCar(int car) const { return car >= 0 && car < CarCount && (Cars >> car & 1) != 0; }
+    bool AllowsCar(int car) const {
+        return car >= 0 && car < CarCount && ((Cars >> car) & 1u) != 0;
+    }
 };
 
 extern const std::array<TMissionRec, MissionCount> MissionTable;
