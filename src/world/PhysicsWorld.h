@@ -4,7 +4,7 @@
 // wheel's grip on the ground lies along its rolling direction and its axle, and it lets the
 // tyre creep sideways under side force; a building lets a scraping car slide along it.
 //
-// Ownership: the engine owns the one world. Vehicles create their bodies, joints and sub-spaces
+// Ownership: the city scene owns the one world. Vehicles create their bodies, joints and sub-spaces
 // in it and destroy them themselves; the city grid owns the building boxes it puts into the
 // space. The space does not clean up its contents, so either may outlive the other.
 //
