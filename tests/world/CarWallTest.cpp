@@ -35,10 +35,10 @@ public:
     TWallDrive(int model, float angle)
         : Info(CarModelInfo(model)), Angle(angle),
           Car(host, test::ChassisOf(Info), test::MustangWheel(), test::ConfigOf(Info)) {
-        for (TPlane& plane : camera->Planes) {
+        for (TPlane& plane : camera.Planes) {
             plane = TPlane{0, 0, 0, 1};
         }
-        camera->SetTarget(100, 100);
+        camera.SetTarget(100, 100);
         for (int x = 70; x < 136; x += 3) { // two-storey houses side by side
             city.AddMesh(TModel{1, 3, 3, 1.5f, 0}, x, int(WallY), true, 0, 0);
         }
@@ -78,7 +78,7 @@ public:
     const TCarModelInfo& Info;
     const float Angle;
     test::TTestCarHost host;
-    TOwned<TCamera> camera = MakeOwned<TCamera>();
+    TCamera camera;
     TMeshGrid city{camera, host.World};
     TCar Car;
 
