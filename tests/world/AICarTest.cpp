@@ -1,10 +1,12 @@
 #include "world/traffic/AICar.h"
 #include "VehicleTestRig.h"
+#include "engine/Random.h"
 #include "world/BezierCurve.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace kestrany {
 namespace {
@@ -40,25 +42,46 @@ std::unique_ptr<TBezierCurve> StraightEast() {
     return curve;
 }
 
-// A square loop of side 20 driven clockwise (east, south, west, north), knots every 4 cells.
+// A square loop of side 20 round (110.5, 190.5) driven clockwise (east, south, west, north),
+// a knot every 4 cells, starting mid-way along the top side and closing on its start, as a
+// traced lane loop does.
 std::unique_ptr<TBezierCurve> SquareLoop() {
     auto curve = std::make_unique<TBezierCurve>();
-    float t = 0;
-    auto side = [&](float x0, float y0, float dx, float dy) {
-        for (int i = 0; i < 5; ++i, t += 4) {
-            curve->AddPoint(x0 + dx * float(i) * 4, y0 + dy * float(i) * 4, t);
+    auto perimeter = [](float s, float& x, float& y) { // s cells clockwise from the NW corner
+        if (s < 20) {
+            x = 100.5f + s, y = 200.5f;
+        } else if (s < 40) {
+            x = 120.5f, y = 200.5f - (s - 20);
+        } else if (s < 60) {
+            x = 120.5f - (s - 40), y = 180.5f;
+        } else {
+            x = 100.5f, y = 180.5f + (s - 60);
         }
     };
-    side(100.5f, 200.5f, 1, 0);
-    side(120.5f, 200.5f, 0, -1);
-    side(120.5f, 180.5f, -1, 0);
-    side(100.5f, 180.5f, 0, 1);
+    for (int t = 0; t <= 80; t += 4) {
+        float x = 0, y = 0;
+        perimeter(float((t + 8) % 80), x, y);
+        curve->AddPoint(x, y, float(t));
+    }
     curve->Prepare();
     return curve;
 }
 
+// Distance from (x, y) to the curve, sampled every tenth of a parameter unit.
+float DistanceToCurve(const TBezierCurve& curve, float x, float y) {
+    float best = 1e9f;
+    for (float t = curve.TMin(); t <= curve.TMax(); t += 0.1f) {
+        float cx = 0, cy = 0;
+        curve.GetPoint(t, cx, cy);
+        best = std::min(best, std::hypot(cx - x, cy - y));
+    }
+    return best;
+}
+
 class AICarTest : public ::testing::Test {
 protected:
+    void SetUp() override { RandomSeed(5); }
+
     TTestCarHost host;
     TStubRoad road;
     TAICar car{host, road, TrafficParts()};
@@ -67,15 +90,15 @@ protected:
 TEST_F(AICarTest, HeadingsFollowTheCurveAndTheTargetSettlesOnTheNextBend) {
     auto loop = SquareLoop();
     car.PlaceOnCurve(*loop, true, 2, 12);
-    EXPECT_NEAR(car.HeadingAt(8), 180, 0.5f) << "eastwards: the tail points west";
-    EXPECT_NEAR(car.HeadingAt(28), 90, 0.5f) << "southwards";
-    EXPECT_NEAR(car.HeadingAt(48), 0, 0.5f);
-    EXPECT_NEAR(car.HeadingAt(68), 270, 0.5f);
+    EXPECT_NEAR(car.HeadingAt(2), 180, 0.5f) << "eastwards: the tail points west";
+    EXPECT_NEAR(car.HeadingAt(22), 90, 0.5f) << "southwards";
+    EXPECT_NEAR(car.HeadingAt(42), 0, 0.5f);
+    EXPECT_NEAR(car.HeadingAt(62), 270, 0.5f);
     host.Frame(car);
     EXPECT_NEAR(car.Heading, 180, 1.0f);
     // The first target is where the road has turned by more than 10 degrees: the first bend.
-    EXPECT_GT(car.CurveT, 14);
-    EXPECT_LT(car.CurveT, 22);
+    EXPECT_GT(car.CurveT, 8);
+    EXPECT_LT(car.CurveT, 14);
     EXPECT_NEAR(car.TargetDistance, std::hypot(car.TargetX - car.X, car.TargetY - car.Y), 1e-4f);
     EXPECT_FALSE(car.Lights) << "noon";
     // At the end of a loop the target wraps to its start.
@@ -132,6 +155,45 @@ TEST_F(AICarTest, AStuckCarBacksOutAfter401FramesAndResumesAtAMultipleOf150) {
     EXPECT_GT(car.X, backX + 1) << "and drove on";
 }
 
+// The road as the traffic engine sees it: a car stands where its wheel quad is.
+class TCarsOnRoad : public TOccupancy {
+public:
+    bool IsOccupied(float x, float y) const override {
+        for (const TCar* car : Cars) {
+            if (car->ContainsPoint(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<const TCar*> Cars;
+};
+
+// A single probe a car length ahead loses a car that is already closer than that, and the
+// follower would drive on into it.
+TEST_F(AICarTest, AFollowerStopsBehindAStandingCarWithoutTouchingIt) {
+    auto road40 = StraightEast();
+    TCarsOnRoad cars;
+    TAICar leader{host, road, TrafficParts()};
+    TAICar follower{host, cars, TrafficParts()};
+    cars.Cars = {&leader};
+    leader.PlaceOnCurve(*road40, false, 12, 12);
+    follower.PlaceOnCurve(*road40, false, 0, 12);
+    road.Occupied = true; // the leader waits for ever
+    bool touched = false;
+    for (int frame = 0; frame < 800; ++frame) {
+        host.Frame(leader, follower);
+        dContactGeom contact;
+        touched =
+            touched || dCollide(leader.Geom(0), follower.Geom(0), 1, &contact, sizeof(contact)) > 0;
+    }
+    EXPECT_FALSE(touched);
+    const float gap = leader.X - follower.X;
+    EXPECT_GT(gap, follower.ChassisSize.x);
+    EXPECT_LT(gap, 3.5f) << "it closed up";
+    EXPECT_LT(follower.GetSpeed(), 0.1f);
+}
+
 TEST_F(AICarTest, ItFollowsALoopRoundABlockAndKeepsItsFuelAndPaint) {
     auto loop = SquareLoop();
     car.PlaceOnCurve(*loop, true, 2, 12);
@@ -140,18 +202,14 @@ TEST_F(AICarTest, ItFollowsALoopRoundABlockAndKeepsItsFuelAndPaint) {
     int wraps = 0;
     for (int frame = 0; frame < 6000; ++frame) {
         host.Frame(car);
-        // distance from the square's outline
-        const float dx = std::max(std::fabs(car.X - 110.5f) - 10, 0.0f);
-        const float dy = std::max(std::fabs(car.Y - 190.5f) - 10, 0.0f);
-        const float outside = std::hypot(dx, dy);
-        const float inside =
-            std::min(10 - std::fabs(car.X - 110.5f), 10 - std::fabs(car.Y - 190.5f));
-        worst = std::max(worst, outside > 0 ? outside : std::max(inside, 0.0f));
+        if (frame % 10 == 0) {
+            worst = std::max(worst, DistanceToCurve(*loop, car.X, car.Y));
+        }
         wraps += car.CurveT < lastT ? 1 : 0;
         lastT = car.CurveT;
     }
     EXPECT_GE(wraps, 2) << "two laps in a minute";
-    EXPECT_LT(worst, 0.9f) << "it keeps to its lane";
+    EXPECT_LT(worst, 0.5f) << "it keeps to its lane";
     EXPECT_EQ(car.Fuel, 100);
     EXPECT_EQ(car.Damage, 0);
 }

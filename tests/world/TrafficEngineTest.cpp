@@ -148,6 +148,24 @@ TEST_F(TrafficEngineTest, NoCarIsPlacedWhereThePlayerStandsOrWhereTheCameraLooks
     EXPECT_EQ(seen.Car(0), nullptr);
 }
 
+// Two lane loops traced from two start cells of one block give the same spawn places; a car
+// put on each of them would stand inside the other.
+TEST_F(TrafficEngineTest, TwoLoopsOfOneBlockNeverGetTwoCarsOnOnePlace) {
+    const TLoopMap loop = LoopMap(66, 429, 86, 441);
+    const TMapCell starts[] = {loop.Start, {86, 435}}; // the second 16 steps along the first
+    traffic.Init(loop.Map, starts);
+    traffic.SetCarCount(8);
+    traffic.Update(70, 70);
+    const std::vector<TAICar*> cars = PlacedCars();
+    EXPECT_EQ(cars.size(), 4u);
+    for (std::size_t a = 0; a < cars.size(); ++a) {
+        for (std::size_t b = a + 1; b < cars.size(); ++b) {
+            EXPECT_GE(std::hypot(cars[a]->X - cars[b]->X, cars[a]->Y - cars[b]->Y),
+                      TTrafficEngine::SpawnClearance);
+        }
+    }
+}
+
 // A car that has just been put down has all its wheels on one point until the physics pulls
 // them apart; it must not count as standing everywhere.
 TEST_F(TrafficEngineTest, AFreshlyPlacedPlayersCarDoesNotTakeUpTheWholeMap) {

@@ -119,18 +119,34 @@ void TAICar::SteerTowardsTarget(float diff) {
     }
 }
 
-void TAICar::ProbePoint(float& x, float& y) const {
+void TAICar::ProbePoint(float lengths, float& x, float& y) const {
     float z = 0;
-    LocalToWorld(Config.HeadLamps[0].X - ChassisSize.x, 0, 0, x, y, z);
+    LocalToWorld(Config.HeadLamps[0].X - lengths * ChassisSize.x, 0, 0, x, y, z);
+}
+
+float TAICar::StoppingDistance() const {
+    const float deceleration = 2 * (Config.FrontBrake + Config.RearBrake) /
+                               (BrakeDecelerationScale * Config.Mass * Config.WheelRadius);
+    const float speed = GetSpeed();
+    return deceleration > 0 ? speed * speed / (2 * deceleration) : 0;
+}
+
+bool TAICar::RoadAheadBlocked() const {
+    auto occupied = [&](float lengths) {
+        float x = 0, y = 0;
+        ProbePoint(lengths, x, y);
+        return Road.IsOccupied(x, y);
+    };
+    const float stopping = StoppingDistance() / ChassisSize.x + ProbeLengths[0];
+    return std::any_of(std::begin(ProbeLengths), std::end(ProbeLengths), occupied) ||
+           (stopping > ProbeLengths[0] && occupied(stopping));
 }
 
 void TAICar::Drive() {
     const float diff = HeadingError();
     Config.SteerInput = std::min(std::fabs(diff) * SteerPerDegree, Config.SteerLimit);
     const float targetSpeed = TargetDistance / Config.AIApproachTime;
-    float px = 0, py = 0;
-    ProbePoint(px, py);
-    const bool blocked = Road.IsOccupied(px, py);
+    const bool blocked = RoadAheadBlocked();
     if (blocked) {
         PlayHorn();
     }

@@ -43,8 +43,15 @@ public:
     static constexpr int BackOutPeriod = 150; // backing out ends at a multiple of this
     static constexpr float SteerPerDegree = 0.02f;
     static constexpr float ProbeBrakeSpeed = 0.5f; // blocked: brake only above this speed
-    static constexpr float SpeedSpread = 0.25f;    // each car's top speed varies by this much
-    static constexpr float HeadingProbe = 0.1f;    // parameter step that gives a heading
+    // Probe points, in chassis lengths ahead of the head lamps. One point a whole length out
+    // loses a car that is already closer (a wheel quad is only about 0.6 lengths long), so the
+    // follower would close up and bump it; the nearer points keep it in sight.
+    static constexpr float ProbeLengths[] = {1.0f, 0.6f, 0.2f};
+    // A heavy van needs several lengths to stop: one more point where braking now would stop it.
+    static constexpr float BrakeDecelerationScale = 6.6f; // as the car's brakes act, measured
+    float StoppingDistance() const;             // from the speed now, with the brakes of the config
+    static constexpr float SpeedSpread = 0.25f; // each car's top speed varies by this much
+    static constexpr float HeadingProbe = 0.1f; // parameter step that gives a heading
 
     enum : std::uint8_t { Driving = 0, BackingOut = 1 };
 
@@ -61,8 +68,9 @@ public:
     void PostUpdate() override;        // target progress and the stuck rule, then the car's
     void Crash() override;             // crash sound only: traffic takes no damage
 
-    // The probe point one chassis length ahead of the head lamps.
-    void ProbePoint(float& x, float& y) const;
+    // A probe point `lengths` chassis lengths ahead of the head lamps.
+    void ProbePoint(float lengths, float& x, float& y) const;
+    bool RoadAheadBlocked() const; // a car on any probe point
 
     // ---- fields -------------------------------------------------------------------------
     const TOccupancy& Road;

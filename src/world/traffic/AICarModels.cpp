@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,16 @@ const std::array<TTrafficMaker, TrafficModelCount> TrafficMakers{
     Make<TAIVWGolfCar>,   Make<TAIFordTransitCar>, Make<TAIAviaCar>,
     Make<TAISkoda120Car>, Make<TAIBMWCar>,         Make<TAIFabiaCar>};
 
+// A refresh makes its cars in the middle of a frame: each configuration file is read once.
+const TCarConfig& ModelConfig(TAIModel model, const TAICarModelInfo& info) {
+    static std::array<std::optional<TCarConfig>, AICarModels.size()> configs;
+    std::optional<TCarConfig>& config = configs.at(std::size_t(model));
+    if (!config) {
+        config = ReadCarConfig(DataFile(std::string("aicars/") + info.Directory + "/config.dat"));
+    }
+    return *config;
+}
+
 } // namespace
 
 const TAICarModelInfo& AICarModelInfo(TAIModel model) {
@@ -54,7 +65,7 @@ const TAICarModelInfo& AICarModelInfo(TAIModel model) {
 TAICarParts LoadAICarParts(TAIModel model) {
     const TAICarModelInfo& info = AICarModelInfo(model);
     TAICarParts parts;
-    parts.Config = ReadCarConfig(DataFile(std::string("aicars/") + info.Directory + "/config.dat"));
+    parts.Config = ModelConfig(model, info);
     const std::size_t body =
         info.Bodies.size() > 1 ? std::size_t(Random(int(info.Bodies.size()))) : 0;
     parts.Chassis = Resources.GetMesh(info.Bodies[body]);

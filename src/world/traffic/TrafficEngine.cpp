@@ -9,6 +9,7 @@
 #include "world/traffic/MissionCars.h"
 #include "world/traffic/TrafficHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrany {
@@ -163,7 +164,7 @@ void TTrafficEngine::CollectSpawnPoints() {
             TCurveData point{curve.get(), 0, 0, t};
             curve->GetPoint(t, point.X, point.Y);
             if (CurrentArea.Contains(point.X, point.Y) && !InView(point.X, point.Y) &&
-                !IsOccupied(point.X, point.Y)) {
+                !IsOccupied(point.X, point.Y) && !NearACar(point.X, point.Y)) {
                 Spawns.push_back(point);
             }
         }
@@ -192,10 +193,20 @@ void TTrafficEngine::PlaceCars() {
         car->PlaceOnCurve(*Spawns[j].Curve, true, Spawns[j].T, Game.Hour());
         Game.AddVehicle(*car);
         Spawns.erase(Spawns.begin() + std::ptrdiff_t(j));
+        std::erase_if(Spawns, [&](const TCurveData& point) { return NearACar(point.X, point.Y); });
         if (Spawns.empty()) {
             return;
         }
     }
+}
+
+bool TTrafficEngine::NearACar(float x, float y) const {
+    auto near = [&](const TCar& car) { return std::hypot(car.X - x, car.Y - y) < SpawnClearance; };
+    if (const TCar* player = Game.PlayerCar(); player && near(*player)) {
+        return true;
+    }
+    return std::any_of(Cars.begin(), Cars.end(),
+                       [&](const auto& car) { return car && near(*car); });
 }
 
 bool TTrafficEngine::IsOccupied(float x, float y) const {

@@ -47,6 +47,10 @@ public:
     static constexpr int SpawnSpacing = 16;  // curve parameter units between spawn points
     static constexpr int FlyOverCurve = 23;  // the lane loop the fly-over camera follows
     static constexpr int StartCars = 3;
+    // No car is placed within this distance of another car's centre: two lane loops traced
+    // from different start cells of one block give the same places, and a car approaching a
+    // spawn point would run into the new one.
+    static constexpr float SpawnClearance = 2.0f;
 
     // Loads city/boss.cur and city/director.cur (EInOutError when missing).
     explicit TTrafficEngine(TTrafficHost& host);
@@ -96,6 +100,7 @@ private:
     void CollectSpawnPoints();
     void PlaceCars();
     bool KeepsCar(const TAICar& car) const;
+    bool NearACar(float x, float y) const; // within SpawnClearance of a car's centre
     void RemoveCar(std::unique_ptr<TAICar>& car);
     void StepPedestrians();
     void ReleaseLeavers();
