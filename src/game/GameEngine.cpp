@@ -5,8 +5,13 @@
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
-#include "launcher/PlayerData.h"
+#include "engine/Mesh.h"
+#include "engine/Sprite.h"
+#include "engine/Sprite3D.h"
+#include "game/GameCarHost.h"
+#include "game/PlayerData.h"
 #include "world/Car.h"
+#include "world/CityScene.h"
 
 #include <array>
 #include <optional>
@@ -65,22 +70,29 @@ constexpr THeldCarControl HeldCarControls[] = {
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options) {
-    Player = MakeOwned<TPlayerData>(profile);
+    City = std::make_unique<TCityScene>(*Camera);
+    Scene = City.get();
+    Player = std::make_unique<TPlayerData>(profile);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
     TextFont = LoadFont("fonts/menu_text");
     SetGameState(gsIntroScreen);
 }
 
-TOwned<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
-    TOwned<TGLFont> font =
-        MakeOwned<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
+std::unique_ptr<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
+    auto font =
+        std::make_unique<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
     font->Alpha = 255;
     font->SetColor(255, 255, 255);
     return font;
 }
 
-TGameEngine::~TGameEngine() = default;
+// The car goes before the car host and the scene it drives in; the engine's lists are emptied by
+// the engine after the driver's members are gone.
+TGameEngine::~TGameEngine() {
+    Car.reset();
+    Scene = nullptr;
+}
 
 // ---- states ---------------------------------------------------------------------------------
 

@@ -2,11 +2,11 @@
 // transitions, runs the main loop, turns keys into the commands of each state, loads the assets
 // of each state, and holds the player's car, the mission logic and the hand-over to the menu.
 //
-// Ownership: the driver owns the menu, the target and traffic engines, the player's car, the
-// player data, both fonts and the screen sprites below (the engine's lists only point at them).
-// Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
+// Ownership: the driver owns the city scene (lent to the engine's passes), the player's car,
+// the player data, both fonts and the screen sprites below (the engine's lists only point at
+// them). Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
 // lighting), GameLoading.cpp (sounds, music, bitmaps, meshes, the one-frame screens),
-// GameWorld.cpp (city, stations, the player's car); the in-game frame and mission logic later.
+// GameWorld.cpp (city, stations, the player's car), GameFrame.cpp (camera, in-game frame).
 #pragma once
 
 #include "engine/Engine.h"
@@ -15,32 +15,23 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kestrany {
 
-class TMenuImprovedEngine;
-class TTargetEngine;
-class TTrafficEngine;
 class TCar;
-class TPlayerData;
+class TCarHost;
+class TCityScene;
+class TGameCarHost;
 class TGLFont;
 class TIntroSprite;
-class TSceneSprite;
-class TOutroSprite;
-class TFaceSprite;
 class TLogoSprite;
-class TLocationSprite;
-class TSymbolSprite;
-class THintSprite;
-class TBezierCurve;
-class TCarHost;
-class TGameCarHost;
+class TPlayerData;
 class TSprite3D;
 struct TProfileRecord;
-struct TLanguageString;
 
 // The cell map: 512 x 512 words, word [c][r] at index c * 512 + r; world (x, y) reads
 // [trunc(x)][trunc(511 - y)].
@@ -62,16 +53,11 @@ public:
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
     void ShowMenu(int screen);           // 0 closes; sets music orders; HUD off while open
-    void StartMission(int number);       // mission set-up (mission rules)
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
 
     // ---- in-game frame -----------------------------------------------------------------
-    void ShowHud(bool on);
-    void ShowCityMap(bool on);
-    void ShowHint(const TLanguageString& text);
     void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over
-    void UpdateMission();         // the game-logic step while driving
     void RenderFrame();           // one whole frame of the current state
     void UpdateCamera();          // the camera step of the in-game frame (GameFrame.cpp)
     void RenderInGame();          // the world while driving, camera to sprites (GameFrame.cpp)
@@ -95,39 +81,32 @@ public:
     TGameState State = gsNone;
     std::uint8_t Mission = 0; // 0..28, row of the mission table
 
+    // The world: physics, city grids and vehicles; the engine's passes draw it. Declared before
+    // anything that owns cars, so it outlives them.
+    std::unique_ptr<TCityScene> City;
+
     // What every car of the game drives in (GameWorld.cpp); declared before anything that owns
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
-    TOwned<TGameCarHost> CarHost = NoOwned<TGameCarHost>();
-    std::vector<TOwned<TSprite3D>> StreetLamps;  // the city's lamp lights, in the billboards
-    std::vector<TOwned<TMesh>> StationSymbols;   // turning symbols over petrol stations, services
-    std::vector<TOwned<TSprite3D>> StationDiscs; // their pulsing discs on the ground
-    std::optional<int> ChosenCarModel;           // --car: the car a direct drive starts in
+    std::unique_ptr<TGameCarHost> CarHost;
+    std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
+    std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
+    std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
+    std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
     void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
-    TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();
-    TOwned<TTargetEngine> Targets = NoOwned<TTargetEngine>();
-    TOwned<TTrafficEngine> Traffic = NoOwned<TTrafficEngine>();
-    TOwned<TCar> Car = NoOwned<TCar>(); // none until the first mission
-    TOwned<TPlayerData> Player = NoOwned<TPlayerData>();
-    TOwned<TGLFont> ItemFont = NoOwned<TGLFont>(); // HUD and menu texts
-    TOwned<TGLFont> TextFont = NoOwned<TGLFont>(); // story texts
+    std::unique_ptr<TCar> Car; // none until the first mission
+    std::unique_ptr<TPlayerData> Player;
+    std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
+    std::unique_ptr<TGLFont> TextFont; // story texts
 
     int Darkness = 0; // alpha 0..255 of the night overlay
 
-    TOwned<TSprite> LoaderSprite = NoOwned<TSprite>();
-    TOwned<TIntroSprite> IntroSprite = NoOwned<TIntroSprite>();
-    TOwned<TSceneSprite> SceneSprite = NoOwned<TSceneSprite>();
-    TOwned<TOutroSprite> OutroSprite = NoOwned<TOutroSprite>();
-    TOwned<TFaceSprite> FaceSprite = NoOwned<TFaceSprite>();
-    TOwned<TLogoSprite> CompanyLogo = NoOwned<TLogoSprite>();
-    TOwned<TLogoSprite> TitleLogo = NoOwned<TLogoSprite>();
-    TOwned<TSprite> PlayerFace = NoOwned<TSprite>();
-    TOwned<TLocationSprite> LocationSprite = NoOwned<TLocationSprite>();
-    std::array<TOwned<TSymbolSprite>, 6> Symbols{
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(),
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>()};
-    TOwned<THintSprite> HintSprite = NoOwned<THintSprite>();
+    std::unique_ptr<TSprite> LoaderSprite;
+    std::unique_ptr<TIntroSprite> IntroSprite;
+    std::unique_ptr<TLogoSprite> CompanyLogo;
+    std::unique_ptr<TLogoSprite> TitleLogo;
+    std::unique_ptr<TSprite> PlayerFace;
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area
@@ -140,7 +119,6 @@ public:
     int Hour = 0;                // last hour given to SetHour
     int Delivered = 0;           // cargo units delivered in this mission
     float FlyOverX = 0, FlyOverY = 0;
-    TBezierCurve* FlyOverCurve = nullptr; // the traffic engine's curve 23 (not owned)
     float FlyOverParameter = 0;
     std::array<TCameraTrailEntry, 32> CameraTrail{}; // newest first
 
@@ -152,7 +130,7 @@ public:
     std::function<void(std::uint32_t frame)> BeforeTurn;
 
 private:
-    TOwned<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": x.bmp and x.dat
+    std::unique_ptr<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": .bmp, .dat
 
     void ApplyTransition(TGameState from, TGameState to);
     void EnterIntroScreen();

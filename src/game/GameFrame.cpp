@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
 #include "world/Car.h"
+#include "world/CityScene.h"
 
 #include <array>
 #include <cmath>
@@ -80,7 +81,7 @@ void TGameEngine::RenderInGame() {
     UpdateCamera();
     DrawGround();
     DrawMeshes();
-    UpdateVehicles();
+    City->UpdateVehicles(Delta);
     DrawVehicles();
     Begin2D();
     SetColor(0, 0, 0, std::uint8_t(Darkness));

@@ -23,7 +23,7 @@ float HalfDiagonal(int width, int depth) {
 
 } // namespace
 
-TMeshGrid::TMeshGrid(const TOwned<TCamera>& camera, TPhysicsWorld& physics)
+TMeshGrid::TMeshGrid(const TCamera& camera, TPhysicsWorld& physics)
     : Camera(camera), Physics(physics) {
     for (int layer = 0; layer < Layers; ++layer) {
         Cells[std::size_t(layer)].resize(std::size_t(Size) * Size);
@@ -109,7 +109,7 @@ void TMeshGrid::MarkDrawn(int layer, const TMeshCell& object) {
 }
 
 bool TMeshGrid::InView(const TMeshCell& object) const {
-    return Camera->SphereInView(MakeVector(object.Centre.x, object.Centre.y, 0), object.Radius);
+    return Camera.SphereInView(MakeVector(object.Centre.x, object.Centre.y, 0), object.Radius);
 }
 
 void TMeshGrid::AddBox(const TMeshCell& object) {
@@ -154,7 +154,7 @@ void TMeshGrid::VisitBlock(int x, int y) {
 void TMeshGrid::Rebuild() {
     CollisionBoxes.clear();
     Visible.clear();
-    const TViewSquare square = ViewSquare(*Camera);
+    const TViewSquare square = ViewSquare(Camera);
     const int x0 = std::max(square.X0, 0), x1 = std::min(square.X1, Size - 1);
     const int y0 = std::max(square.Y0, 0), y1 = std::min(square.Y1, Size - 1);
     for (int x = x0; x <= x1; ++x) {

@@ -3,15 +3,14 @@
 // around the camera's look-at point and rebuilds the physics boxes of the solid objects and
 // blocks there, so only the neighbourhood of the camera exists in the physics world.
 //
-// Ownership: the engine owns the one grid; the grid owns its cell arrays and the collision boxes
-// of the last pass (each pass destroys the previous pass's boxes). It looks at the engine's
-// camera through the engine's camera owner and puts the boxes into the physics world's space.
+// Ownership: the city scene owns the one grid; the grid owns its cell arrays and the collision
+// boxes of the last pass (each pass destroys the previous pass's boxes). It looks at the engine's
+// camera, which outlives it, and puts the boxes into the physics world's space.
 // Display lists belong to the resource registry.
 #pragma once
 
 #include "engine/Camera.h"
 #include "engine/Model.h"
-#include "engine/Owned.h"
 #include "engine/Vector.h"
 #include "world/OdeHandles.h"
 
@@ -43,7 +42,7 @@ public:
     static constexpr int Layers = 2;           // 0 models, 1 collision blocks
     static constexpr float BoxHeightScale = 4; // boxes stand four times as tall as the object
 
-    TMeshGrid(const TOwned<TCamera>& camera, TPhysicsWorld& physics);
+    TMeshGrid(const TCamera& camera, TPhysicsWorld& physics);
     ~TMeshGrid();
     TMeshGrid(const TMeshGrid&) = delete;
     TMeshGrid& operator=(const TMeshGrid&) = delete;
@@ -73,7 +72,7 @@ private:
     void VisitModel(int x, int y);
     void VisitBlock(int x, int y);
 
-    const TOwned<TCamera>& Camera;
+    const TCamera& Camera;
     TPhysicsWorld& Physics;
     std::array<std::vector<TMeshCell>, Layers> Cells;
     std::array<std::vector<std::uint8_t>, Layers> Drawn;

@@ -2,7 +2,7 @@
 // top-level hash collision space, the contact-joint group and the infinite ground plane, and it
 // applies the game's contact rules when the space reports a pair of touching geometries.
 //
-// Ownership: the engine owns the one world. Vehicles create their bodies, joints and sub-spaces
+// Ownership: the city scene owns the one world. Vehicles create their bodies, joints and sub-spaces
 // in it and destroy them themselves; the city grid owns the building boxes it puts into the
 // space. The space does not clean up its contents, so either may outlive the other.
 //

@@ -6,10 +6,11 @@
 #include "engine/Resources.h"
 #include "game/CheckpointSprite.h"
 #include "game/GameEngine.h"
+#include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
-#include "launcher/PlayerData.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
+#include "world/CityScene.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,8 @@ TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {
     Game->Car->GetPosition(swappedX, swappedY);
     EXPECT_NEAR(swappedX, Game->Car->X, 0.1f);
     EXPECT_NEAR(Game->Car->Heading, heading, 1.0f);
-    EXPECT_EQ(Game->Vehicles.First()->Data, static_cast<TVehicle*>(Game->Car.get()));
-    EXPECT_TRUE(Game->Vehicles.First()->Next->IsEnd()) << "the old car left the vehicle list";
+    EXPECT_EQ(Game->City->Vehicles.First()->Data, static_cast<TVehicle*>(Game->Car.get()));
+    EXPECT_TRUE(Game->City->Vehicles.First()->Next->IsEnd()) << "the old car left the vehicle list";
 }
 
 TEST_F(GameEngineDrivingTest, CAndQTogglePerPressNotPerHeldFrame) {

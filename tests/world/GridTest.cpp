@@ -17,18 +17,18 @@ namespace {
 // Grids under a camera that sees every cell of its square around (TargetX, TargetY).
 class GridTest : public ::testing::Test {
 protected:
-    TOwned<TCamera> camera = MakeOwned<TCamera>();
+    TCamera camera;
     TPhysicsWorld physics;
     TTextureGrid ground{camera};
     TMeshGrid buildings{camera, physics};
 
     void SetUp() override {
-        for (TPlane& plane : camera->Planes) {
+        for (TPlane& plane : camera.Planes) {
             plane = TPlane{0, 0, 0, 1};
         }
         LookAt(20, 20);
     }
-    void LookAt(float x, float y) { camera->SetTarget(x, y); }
+    void LookAt(float x, float y) { camera.SetTarget(x, y); }
 
     static int Count(const std::vector<int>& list, int value) {
         return int(std::count(list.begin(), list.end(), value));

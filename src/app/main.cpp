@@ -1,7 +1,10 @@
 // Program entry: reads the command line, finds the data, starts the game driver and runs it.
 // Until the launcher window exists the game starts at once, for the player named by --play
-// (default "Player"), with that player's profile from the profile file (created if missing). Uncaught errors end the program with their message
-// on stderr and a non-zero exit status.
+// (default "Player"), with that player's profile from the profile file (created if missing).
+// Uncaught errors end the program with their message on stderr and a non-zero exit status.
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/ProcessObjects.h"
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
 #include "engine/Random.h"
@@ -9,10 +12,7 @@
 #include "engine/Screenshot.h"
 #include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
-#include "launcher/CommandLine.h"
-#include "launcher/InputScript.h"
-#include "launcher/PlayerData.h"
-#include "launcher/ProcessObjects.h"
+#include "game/PlayerData.h"
 #include "launcher/ProfileFile.h"
 
 #include <cstdio>
