@@ -166,6 +166,18 @@ TEST_F(TrafficEngineTest, TwoLoopsOfOneBlockNeverGetTwoCarsOnOnePlace) {
     }
 }
 
+TEST_F(TrafficEngineTest, ANewMapTakesTheCarsOffTheOldLoops) {
+    InitBigLoop();
+    traffic.Update(70, 70);
+    ASSERT_EQ(PlacedCars().size(), 3u);
+    InitSmallLoop(); // the old curves go: no car may keep driving on them
+    EXPECT_TRUE(PlacedCars().empty());
+    EXPECT_EQ(host.VehicleCount(), 0u);
+    host.Frame(traffic, 100, 70);
+    host.Frame(traffic, 70, 70);
+    EXPECT_EQ(PlacedCars().size(), 2u);
+}
+
 // A car that has just been put down has all its wheels on one point until the physics pulls
 // them apart; it must not count as standing everywhere.
 TEST_F(TrafficEngineTest, AFreshlyPlacedPlayersCarDoesNotTakeUpTheWholeMap) {

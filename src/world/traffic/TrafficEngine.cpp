@@ -56,6 +56,9 @@ TTrafficEngine::~TTrafficEngine() {
 }
 
 void TTrafficEngine::Init(const TCellMap& map, std::span<const TMapCell> loopStarts) {
+    for (auto& car : Cars) { // they drive on the curves about to be replaced
+        RemoveCar(car);
+    }
     Map = map;
     AllWalkCells.clear();
     for (int i = 0; i < TCellMap::Size; ++i) {
