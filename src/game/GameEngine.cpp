@@ -9,8 +9,11 @@
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "game/GameCarHost.h"
+#include "game/KeyCarController.h"
 #include "game/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
+#include "world/CarModels.h"
 #include "world/CityScene.h"
 
 #include <array>
@@ -49,29 +52,19 @@ std::optional<THourLighting> LightingAt(int hour) {
 constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
-constexpr int LastMission = 28;
-constexpr int CarModelCount = 8;
 
-// Key C swaps the top and the chase view; the fly-over (2) is left alone.
-constexpr std::array<int, 3> CameraModeAfterC{1, 0, 2};
-
-// Car controls that act on every frame their key is held, in the order they are applied.
-struct THeldCarControl {
-    int Key;
-    void (TCar::*Control)();
-};
-constexpr THeldCarControl HeldCarControls[] = {
-    {Key::Up, &TCar::Accelerate},  {Key::Down, &TCar::Brake},       {Key::Space, &TCar::Brake},
-    {Key::Left, &TCar::SteerLeft}, {Key::Right, &TCar::SteerRight}, {Key::LeftCtrl, &TCar::Horn},
-};
+// Key C swaps the top and the chase view; the fly-over is left alone.
+constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivingCamera::TopView,
+                                              TDrivingCamera::FlyOver};
 
 } // namespace
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
-    : TEngine(width, height, fullScreen, colorDepth, options) {
+    : TEngine(width, height, fullScreen, colorDepth, options), Menu(PlayMusicFrom) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
+    CarControl = std::make_unique<TKeyCarController>(Keys);
     Player = std::make_unique<TPlayerData>(profile);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
@@ -156,7 +149,7 @@ void TGameEngine::EnterStartGame(TGameState from) {
 
 void TGameEngine::EnterInGame(TGameState from) {
     if (from == gsStartGame) {
-        ShowMenu(8);
+        ShowMenu(TMenuScreen::Briefing);
         if (!Car) {
             StartDriving();
         }
@@ -189,8 +182,6 @@ void TGameEngine::Run() {
     }
 }
 
-void TGameEngine::Update() {}
-
 void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
@@ -215,7 +206,7 @@ void TGameEngine::RenderFrame() {
 // ---- input ----------------------------------------------------------------------------------
 
 bool TGameEngine::IsMenuOpen() const {
-    return false;
+    return Menu.IsOpen();
 }
 
 void TGameEngine::HandleInput() {
@@ -229,13 +220,15 @@ void TGameEngine::HandleInput() {
     Keys.EndTurn();
 }
 
-void TGameEngine::HandleMenuKeys() {}
+void TGameEngine::HandleMenuKeys() {
+    Menu.HandleKeys(Keys);
+}
 
 void TGameEngine::HandleStateKeys() {
     switch (State) {
     case gsIntroScreen:
         if (Keys.Pressed(Key::Esc)) {
-            ShowMenu(1);
+            ShowMenu(TMenuScreen::Main);
         }
         if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
             SetGameState(gsStartGame);
@@ -264,21 +257,21 @@ void TGameEngine::HandleInGameKeys() {
                 if (mission <= LastMission) {
                     Mission = std::uint8_t(mission);
                     Player->Mission = Mission;
-                    ShowMenu(8);
+                    ShowMenu(TMenuScreen::Briefing);
                 }
             }
         }
     }
     if (Keys.Pressed(Key::Enter)) { // both checks run, in this order
         if (AtPetrolStation) {
-            ShowMenu(4);
+            ShowMenu(TMenuScreen::PetrolStation);
         }
         if (AtService) {
-            ShowMenu(5);
+            ShowMenu(TMenuScreen::Service);
         }
     }
     if (Keys.Pressed(Key::Esc)) {
-        ShowMenu(1);
+        ShowMenu(TMenuScreen::Main);
     }
     if (Keys.Pressed(Key::Tab)) {
         if (Keys.Held(Key::LeftShift)) {
@@ -299,13 +292,13 @@ void TGameEngine::HandleInGameKeys() {
         HandleCarKeys();
     }
     if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
-        ShowMenu(6);
+        ShowMenu(TMenuScreen::MissionAccomplished);
     }
     if (rightCtrl && Keys.Pressed(Key::Backspace)) {
-        ShowMenu(7);
+        ShowMenu(TMenuScreen::MissionFailed);
     }
-    if (Keys.Pressed(Key::C) && CameraMode < CameraModeAfterC.size()) {
-        SetCameraMode(CameraModeAfterC[CameraMode]);
+    if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
+        SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);
     }
 }
 
@@ -318,23 +311,15 @@ void TGameEngine::SwapCarOnDigitKey() {
     }
 }
 
+// The car's commands of this turn, from its controller (the keys, or whatever drives it).
 void TGameEngine::HandleCarKeys() {
-    for (const THeldCarControl& control : HeldCarControls) {
-        if (Keys.Held(control.Key)) {
-            (Car.get()->*control.Control)();
-        }
-    }
-    if (Keys.Pressed(Key::Q)) {
-        Car->SetLights(!Car->Lights);
-    }
+    CarControl->Control(*Car);
 }
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
-void TGameEngine::ShowMenu(int screen) {
-    if (const int order = MenuMusicOrder(screen); order != NoMusicChange) {
-        PlayMusicFrom(order);
-    }
+void TGameEngine::ShowMenu(TMenuScreen screen) {
+    Menu.Show(screen);
 }
 
 void TGameEngine::SetHour(int hour) {

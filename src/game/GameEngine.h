@@ -1,18 +1,27 @@
 // TGameEngine: the game driver. On top of the engine base it keeps the game state and its
 // transitions, runs the main loop, turns keys into the commands of each state, loads the assets
-// of each state, and holds the player's car, the mission logic and the hand-over to the menu.
+// of each state, and wires the modules that do the rest: the city scene (world), the driving
+// camera, the menu, the HUD, the mission rules and the player's car with its controller.
 //
-// Ownership: the driver owns the city scene (lent to the engine's passes), the player's car,
-// the player data, both fonts and the screen sprites below (the engine's lists only point at
-// them). Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
-// lighting), GameLoading.cpp (sounds, music, bitmaps, meshes, the one-frame screens),
-// GameWorld.cpp (city, stations, the player's car), GameFrame.cpp (camera, in-game frame).
+// One loop turn: HandleInput (keys into commands), Update (the game-logic step: the mission's
+// step, the camera, the city round it, traffic, vehicles and a physics step of a fixed
+// SimulationStep), RenderFrame (drawing only). The world advances the same amount every frame,
+// so a scripted run ends in the same place however slow the frames are.
+//
+// Ownership: the driver owns the city scene (lent to the engine's passes), the player's car and
+// its controller, the player data, the menu, the HUD, both fonts and the screen sprites below
+// (the engine's lists only point at them). Members are defined beside the modules they drive:
+// GameEngine.cpp (states, loop, input, lighting), GameLoading.cpp (sounds, music, bitmaps,
+// meshes, the one-frame screens), GameWorld.cpp (city, stations, the player's car),
+// GameFrame.cpp (the game-logic step and the in-game drawing).
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/DrivingCamera.h"
 #include "game/GameState.h"
+#include "game/hud/Hud.h"
+#include "game/menu/MenuImprovedEngine.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +32,7 @@
 namespace kestrany {
 
 class TCar;
+class TCarController;
 class TCarHost;
 class TCityScene;
 class TGameCarHost;
@@ -37,10 +47,6 @@ struct TProfileRecord;
 // [trunc(x)][trunc(511 - y)].
 inline constexpr int CellMapSize = 512;
 
-struct TCameraTrailEntry {
-    float X = 0, Y = 0, Heading = 0; // look-at point and heading (radians)
-};
-
 class TGameEngine : public TEngine {
 public:
     // The profile record is copied into the player data. Ends in gsIntroScreen, so the title
@@ -52,15 +58,20 @@ public:
     // ---- flow --------------------------------------------------------------------------
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
-    void ShowMenu(int screen);           // 0 closes; sets music orders; HUD off while open
+    void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
 
-    // ---- in-game frame -----------------------------------------------------------------
+    // ---- one loop turn -------------------------------------------------------------------
+    void HandleInput();   // once per loop turn: the keys of this turn into commands
+    void Update();        // the game-logic step while driving (GameFrame.cpp)
+    void UpdateMission(); // the mission's part of it: its rules (GameFrame.cpp)
+    void RenderFrame();   // one whole frame of the current state; draws only
+
+    // ---- in-game frame (GameFrame.cpp) ------------------------------------------------------
     void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over
-    void RenderFrame();           // one whole frame of the current state
-    void UpdateCamera();          // the camera step of the in-game frame (GameFrame.cpp)
-    void RenderInGame();          // the world while driving, camera to sprites (GameFrame.cpp)
+    void StepWorld();             // camera, city round it, traffic, vehicles, physics
+    void RenderInGame();          // the world while driving, ground to HUD
 
     // ---- start-up loading (GameLoading.cpp, GameWorld.cpp) -------------------------------
     void LoadSounds();
@@ -73,9 +84,6 @@ public:
     void ShowLoader(bool on);
     void ShowProgress(int done, int total);
     void ShowResponsibleScreen();
-
-    void HandleInput(); // once per loop turn
-    void Update();      // mission logic when driving with the menu closed
 
     // ---- fields --------------------------------------------------------------------------
     TGameState State = gsNone;
@@ -95,10 +103,15 @@ public:
     std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
     void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
-    std::unique_ptr<TCar> Car; // none until the first mission
+    std::unique_ptr<TCar> Car;                  // none until the first mission
+    std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
     std::unique_ptr<TPlayerData> Player;
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
     std::unique_ptr<TGLFont> TextFont; // story texts
+
+    TMenuImprovedEngine Menu; // the in-game menu; keys go to it while it is open
+    THud Hud;                 // what the player sees of the state while driving
+    TDrivingCamera DrivingCamera;
 
     int Darkness = 0; // alpha 0..255 of the night overlay
 
@@ -106,7 +119,6 @@ public:
     std::unique_ptr<TIntroSprite> IntroSprite;
     std::unique_ptr<TLogoSprite> CompanyLogo;
     std::unique_ptr<TLogoSprite> TitleLogo;
-    std::unique_ptr<TSprite> PlayerFace;
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area
@@ -114,13 +126,8 @@ public:
     std::vector<std::uint32_t> CellMap =
         std::vector<std::uint32_t>(CellMapSize * CellMapSize); // from the city file
 
-    std::uint8_t PreviousCameraMode = 0;
-    std::uint8_t CameraMode = 0; // 0 top view, 1 chase view, 2 fly-over
-    int Hour = 0;                // last hour given to SetHour
-    int Delivered = 0;           // cargo units delivered in this mission
-    float FlyOverX = 0, FlyOverY = 0;
-    float FlyOverParameter = 0;
-    std::array<TCameraTrailEntry, 32> CameraTrail{}; // newest first
+    int Hour = 0;      // last hour given to SetHour
+    int Delivered = 0; // cargo units delivered in this mission
 
     std::uint32_t FrameCounter = 0; // frames drawn by RenderFrame
     TKeyHistory Keys;               // this turn's and last turn's keys

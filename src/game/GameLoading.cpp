@@ -260,15 +260,14 @@ void TGameEngine::LoadBitmaps(TGameState state) {
     for (const TBitmap& bitmap : BitmapsOf(state))
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
     if (state == gsStartGame && Player)
-        PlayerFace = std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
+        Hud.PlayerFace =
+            std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
     if (state != gsIntroScreen)
         return;
     LoadFaceBitmaps(*this);
-    // Until the menu tells which screen it shows, an open menu counts as the main menu.
     IntroSprite = std::make_unique<TIntroSprite>(
-        Resources.GetTexture("intro"),
-        [this] { return IsMenuOpen() ? TIntroSprite::MainMenuScreen : 0; },
-        [this](int screen) { ShowMenu(screen); });
+        Resources.GetTexture("intro"), [this] { return Menu.Screen; },
+        [this](TMenuScreen screen) { ShowMenu(screen); });
     CompanyLogo =
         std::make_unique<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
     TitleLogo =

@@ -8,9 +8,9 @@
 #include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
-#include "game/MissionSetup.h"
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
+#include "game/missions/MissionRules.h"
 #include "world/CarModels.h"
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* CityFileName = "city/city.tmf";
 constexpr int ProgressEvery = 500; // records between two progress frames
-constexpr int FirstMission = 1;
 
 std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -163,7 +162,7 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
 }
 
 void TGameEngine::StartDriving() {
-    const TMissionSetup row = MissionSetupOf(Mission).value_or(*MissionSetupOf(FirstMission));
+    const TMissionSetup row = StartingSetupOf(Mission);
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }

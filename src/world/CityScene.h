@@ -18,6 +18,10 @@
 
 namespace kestrany {
 
+// Seconds of simulation per frame: every frame advances the world by the same step, whatever
+// the frame took, so a run is repeatable.
+inline constexpr float SimulationStep = 0.02f;
+
 class TCityScene : public TScene {
 public:
     explicit TCityScene(const TCamera& camera);
@@ -29,12 +33,16 @@ public:
     TNode<TVehicle>* AddVehicle(TVehicle* vehicle);
     void RemoveVehicle(const TVehicle* vehicle) { Vehicles.Remove(vehicle); }
 
+    // The city round the camera: the buildings to draw and their collision boxes. Once per
+    // frame, after the camera moved and before the vehicles step.
+    void SurroundCamera() { Buildings.Rebuild(); }
+
     // Updates the active vehicles (inactive ones leave the list), then steps the physics.
     void UpdateVehicles(float delta);
 
     // ---- drawing (TScene) ------------------------------------------------------------------
     void DrawGround() override;    // the texture grid
-    void DrawBuildings() override; // the mesh grid (it also rebuilds the collision boxes)
+    void DrawBuildings() override; // the buildings found round the camera
     void DrawVehicles(const TCamera& camera) override;
 
     // ---- fields: declared in the order they are made (destroyed in reverse) --------------

@@ -172,7 +172,6 @@ void TMeshGrid::Rebuild() {
 }
 
 void TMeshGrid::Render() {
-    Rebuild();
     for (int index : Visible) {
         const TMeshCell& object = At(0, index);
         glPushMatrix();

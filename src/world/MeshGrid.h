@@ -1,7 +1,8 @@
 // TMeshGrid: the city's buildings and street furniture (layer 0: 3DS models, some solid) and its
-// invisible collision blocks (layer 1) on the 512 x 512 cell grid. Each pass draws the models
-// around the camera's look-at point and rebuilds the physics boxes of the solid objects and
-// blocks there, so only the neighbourhood of the camera exists in the physics world.
+// invisible collision blocks (layer 1) on the 512 x 512 cell grid. Each frame's rebuild finds
+// the models around the camera's look-at point and makes the physics boxes of the solid objects
+// and blocks there, so only the neighbourhood of the camera exists in the physics world; the
+// drawing pass then draws the models it found.
 //
 // Ownership: the city scene owns the one grid; the grid owns its cell arrays and the collision
 // boxes of the last pass (each pass destroys the previous pass's boxes). It looks at the engine's
@@ -53,7 +54,7 @@ public:
     void AddMesh(const TModel& model, int x, int y, bool solid, int rotation, float elevation);
     void AddBlock(const TVector& extent, float x, float y);
 
-    // The walk of one pass: destroys the last boxes, finds the objects in view (each once) and
+    // The walk of one frame: destroys the last boxes, finds the objects in view (each once) and
     // makes boxes for the solid ones and for the blocks. Render draws what it found.
     void Rebuild();
     void Render();
