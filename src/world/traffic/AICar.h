@@ -49,7 +49,6 @@ public:
     static constexpr float ProbeLengths[] = {1.0f, 0.6f, 0.2f};
     // A heavy van needs several lengths to stop: one more point where braking now would stop it.
     static constexpr float BrakeDecelerationScale = 6.6f; // as the car's brakes act, measured
-    float StoppingDistance() const;             // from the speed now, with the brakes of the config
     static constexpr float SpeedSpread = 0.25f; // each car's top speed varies by this much
     static constexpr float HeadingProbe = 0.1f; // parameter step that gives a heading
 
@@ -68,6 +67,8 @@ public:
     void PostUpdate() override;        // target progress and the stuck rule, then the car's
     void Crash() override;             // crash sound only: traffic takes no damage
 
+    // ---- the road ahead -------------------------------------------------------------------
+    float StoppingDistance() const; // from the speed now, with the brakes of the config
     // A probe point `lengths` chassis lengths ahead of the head lamps.
     void ProbePoint(float lengths, float& x, float& y) const;
     bool RoadAheadBlocked() const; // a car on any probe point
