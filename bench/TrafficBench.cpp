@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ namespace {
 constexpr int FramesPerMinute = 6000;
 constexpr float FrameStep = 0.02f;
 constexpr int StuckAfter = 100;
+constexpr int CollisionGap = 100; // contacts of one pair closer than this are one collision
 constexpr int PlayerLoops[] = {2, 3, 23, 24, 16}; // lane loops round mission 14's start
 
 // Chassis sizes of the traffic's bodies (length, width, height), as the car table has them.
@@ -219,7 +221,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<TAICar> player;
     std::vector<TCarWatch> watches;
-    std::vector<std::pair<const TVehicle*, const TVehicle*>> touching;
+    std::map<std::pair<const TVehicle*, const TVehicle*>, int> lastTouch; // frame, by pair
     long carFrames = 0, stuckFrames = 0, collisions = 0, playerHits = 0;
     std::vector<double> trafficMs, physicsMs, refreshMs;
     const int frames = options.Minutes * FramesPerMinute;
@@ -285,25 +287,26 @@ int main(int argc, char** argv) {
             next.push_back(watch);
         }
         watches = next;
-        std::vector<std::pair<const TVehicle*, const TVehicle*>> now;
         for (std::size_t a = 0; a < cars.size(); ++a) {
             for (std::size_t b = a + 1; b < cars.size(); ++b) {
-                if (Touching(*cars[a], *cars[b])) {
-                    now.emplace_back(cars[a], cars[b]);
-                    if (std::find(touching.begin(), touching.end(), now.back()) == touching.end()) {
-                        ++collisions;
-                        if (options.LogCollisions) {
-                            std::printf("frame %d: %s and %s\n", frame, Describe(*cars[a]).c_str(),
-                                        Describe(*cars[b]).c_str());
-                        }
+                if (!Touching(*cars[a], *cars[b])) {
+                    continue;
+                }
+                const auto pair = std::minmax<const TVehicle*>(cars[a], cars[b]);
+                const auto last = lastTouch.find(pair);
+                if (last == lastTouch.end() || frame - last->second > CollisionGap) {
+                    ++collisions;
+                    if (options.LogCollisions) {
+                        std::printf("frame %d: %s and %s\n", frame, Describe(*cars[a]).c_str(),
+                                    Describe(*cars[b]).c_str());
                     }
                 }
+                lastTouch[pair] = frame;
             }
             if (Touching(*cars[a], *player)) {
                 ++playerHits;
             }
         }
-        touching = now;
     }
     host.RemoveVehicle(*player);
 

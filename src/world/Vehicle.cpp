@@ -305,8 +305,8 @@ bool TVehicle::IsVisible(const TCamera& camera) const {
 }
 
 bool TVehicle::ContainsPoint(float px, float py) const {
-    // Until the physics has pulled the wheels apart after SetPosition (or before the first
-    // Update) the quad has no area, and a degenerate triangle would contain every point.
+    // A vehicle not yet placed has all four wheels on one point: that quad has no area, and a
+    // degenerate triangle would contain every point of the map.
     if (FootprintArea() < MinFootprintArea) {
         return false;
     }

@@ -61,7 +61,7 @@ public:
     void LocalToWorld(float lx, float ly, float lz, float& wx, float& wy, float& wz) const;
     bool IsVisible(const TCamera& camera) const;  // sphere (X, Y, 0), Radius
     bool ContainsPoint(float px, float py) const; // inside the four wheels' quad
-    float FootprintArea() const;                  // area of that quad; 0 before it settled
+    float FootprintArea() const;                  // area of that quad; 0 before placing
 
     void Draw() const; // chassis and wheels from their display lists
 

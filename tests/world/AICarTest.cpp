@@ -179,9 +179,9 @@ TEST_F(AICarTest, AFollowerStopsBehindAStandingCarWithoutTouchingIt) {
     cars.Cars = {&leader};
     leader.PlaceOnCurve(*road40, false, 12, 12);
     follower.PlaceOnCurve(*road40, false, 0, 12);
-    road.Occupied = true; // the leader waits for ever
+    road.Occupied = true; // the leader waits (and would back out after 400 frames)
     bool touched = false;
-    for (int frame = 0; frame < 800; ++frame) {
+    for (int frame = 0; frame < TAICar::StuckFrames; ++frame) {
         host.Frame(leader, follower);
         dContactGeom contact;
         touched =

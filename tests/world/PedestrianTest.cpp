@@ -45,7 +45,7 @@ protected:
                                         test::MustangConfig());
         player->SetPosition(x, y);
         player->SetHeading(std::fmod(270 - noseHeading + 360, 360.0f));
-        for (int frame = 0; frame < 30; ++frame) { // the wheels take their places
+        for (int frame = 0; frame < 30; ++frame) { // it settles on its springs
             host.CarWorld.Frame(*player);
         }
         player->FrameCount = frames;

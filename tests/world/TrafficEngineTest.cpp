@@ -81,7 +81,7 @@ protected:
                                           test::MustangWheel(), test::MustangConfig());
         car->SetPosition(x, y);
         car->SetHeading(180);
-        for (int frame = 0; frame < SettleFrames; ++frame) { // the wheels take their places
+        for (int frame = 0; frame < SettleFrames; ++frame) { // it settles on its springs
             host.CarWorld.Frame(*car);
         }
         host.Player = car.get();
@@ -178,21 +178,16 @@ TEST_F(TrafficEngineTest, ANewMapTakesTheCarsOffTheOldLoops) {
     EXPECT_EQ(PlacedCars().size(), 2u);
 }
 
-// A car that has just been put down has all its wheels on one point until the physics pulls
-// them apart; it must not count as standing everywhere.
-TEST_F(TrafficEngineTest, AFreshlyPlacedPlayersCarDoesNotTakeUpTheWholeMap) {
+// A car that has been made but not yet put down has all its wheels on one point; it must not
+// count as standing everywhere.
+TEST_F(TrafficEngineTest, APlayersCarNotYetPlacedDoesNotTakeUpTheWholeMap) {
     InitSmallLoop();
     TCar fresh(host.CarWorld, test::MustangChassis(), test::MustangWheel(), test::MustangConfig());
-    fresh.SetPosition(90, 90);
     host.Player = &fresh;
-    EXPECT_FALSE(traffic.IsOccupied(70, 70));
-    fresh.Update(0.02f); // wheels read, all on the chassis centre still
     EXPECT_FALSE(traffic.IsOccupied(70, 70));
     traffic.Update(70, 70);
     EXPECT_EQ(PlacedCars().size(), 2u);
-    for (int frame = 0; frame < SettleFrames; ++frame) {
-        host.CarWorld.Frame(fresh);
-    }
+    fresh.SetPosition(90, 90);
     EXPECT_TRUE(traffic.IsOccupied(90, 90));
     EXPECT_FALSE(traffic.IsOccupied(70, 70));
 }
