@@ -105,19 +105,22 @@ TDriveGrid TDriveGrid::FromCity(std::span<const std::uint32_t> words, const TMes
             grid.SetMarks(x, y, word & CellBits::MarkMask);
         }
     }
-    // The boxes stand where the building pass puts them: centred on the object, its extent wide.
-    for (int x = 0; x < Size; ++x) {
-        for (int y = 0; y < Size; ++y) {
-            const TMeshCell& model = buildings.Cell(0, x, y);
-            const TMeshCell& block = buildings.Cell(1, x, y);
-            const bool blockOrigin = block.Owner == TMeshGrid::CellIndex(x, y);
-            for (const TMeshCell* object : {model.HasMesh && model.Solid ? &model : nullptr,
-                                            blockOrigin ? &block : nullptr}) {
-                if (object) {
-                    const float hx = object->Extent.x / 2, hy = object->Extent.y / 2;
-                    grid.Block(object->Centre.x - hx, object->Centre.y - hy, object->Centre.x + hx,
-                               object->Centre.y + hy);
-                }
+    // The boxes stand where the building pass puts them: centred on the object, its extent
+    // wide. An object is known by the cells that name it their owner (its origin cell may have
+    // been covered by a later object).
+    for (int layer = 0; layer < TMeshGrid::Layers; ++layer) {
+        std::vector<bool> seen(std::size_t(Size) * Size, false);
+        for (int cell = 0; cell < Size * Size; ++cell) {
+            const int owner = buildings.Cell(layer, cell / Size, cell % Size).Owner;
+            if (owner < 0 || seen[std::size_t(owner)]) {
+                continue;
+            }
+            seen[std::size_t(owner)] = true;
+            const TMeshCell& object = buildings.Cell(layer, owner / Size, owner % Size);
+            if (layer == 1 || object.Solid) {
+                const float hx = object.Extent.x / 2, hy = object.Extent.y / 2;
+                grid.Block(object.Centre.x - hx, object.Centre.y - hy, object.Centre.x + hx,
+                           object.Centre.y + hy);
             }
         }
     }
@@ -162,10 +165,13 @@ void TDriveGrid::AddWallMargins() {
             if (IsBlocked(x, y)) {
                 continue;
             }
-            for (const TStep& step : Steps) {
-                if (IsBlocked(x + step.DX, y + step.DY)) {
-                    margins[Index(x, y)] = BesideBlockedCost;
-                    break;
+            float& margin = margins[Index(x, y)];
+            for (int dx = -2; dx <= 2 && margin < BesideBlockedCost; ++dx) {
+                for (int dy = -2; dy <= 2; ++dy) {
+                    if (IsBlocked(x + dx, y + dy)) {
+                        const bool beside = std::abs(dx) <= 1 && std::abs(dy) <= 1;
+                        margin = std::max(margin, beside ? BesideBlockedCost : NearBlockedCost);
+                    }
                 }
             }
         }

@@ -33,7 +33,8 @@ public:
     static constexpr int Size = 512;
     static constexpr float Blocked = -1;          // cost of a cell no car drives on
     static constexpr float WrongWayCost = 40;     // extra, for a step against a lane's mark
-    static constexpr float BesideBlockedCost = 2; // extra, for a cell touching a blocked one
+    static constexpr float BesideBlockedCost = 3; // extra, for a cell touching a blocked one
+    static constexpr float NearBlockedCost = 1;   // extra, for a cell two cells from one
 
     TDriveGrid(); // every cell blocked, no marks
 
@@ -53,7 +54,7 @@ public:
     void SetCost(int x, int y, float cost); // Blocked (or any negative) blocks the cell
     void SetMarks(int x, int y, std::uint32_t marks);
     void Block(float x0, float y0, float x1, float y1); // every cell the rectangle touches
-    void AddWallMargins(); // BesideBlockedCost on every open cell beside a blocked one
+    void AddWallMargins(); // the extras above on the open cells near blocked ones
 
     // The extra cost of stepping (dx, dy) out of cell (x, y): WrongWayCost when the cell's
     // lowest direction mark points against the step.

@@ -87,7 +87,7 @@ TEST(RoutePlanner, TakesTheShortestWayAndGoesRoundWalls) {
     ASSERT_FALSE(route.empty());
     ExpectDrivable(grid, route);
     EXPECT_TRUE(Visits(route, 102, 101) || Visits(route, 106, 101));
-    EXPECT_LT(RouteLength(route), 10.0f);
+    EXPECT_FLOAT_EQ(RouteLength(route), 10.0f); // down, east, up through the gap, east
     EXPECT_EQ(route.front().X, 100.5f);
     EXPECT_EQ(route.back().Y, 102.5f);
 }

@@ -103,9 +103,18 @@ void TAutopilot::Control(TCar& car) {
     FollowGoal(car);
 }
 
+// At the goal, or at the end of a route that had to stop short of it (a goal on a wall).
+bool TAutopilot::AtGoal(const TCar& car) const {
+    const auto near = [&](float x, float y) {
+        return std::fabs(car.X - x) < Current->Reach && std::fabs(car.Y - y) < Current->Reach;
+    };
+    const bool shortOfGoal = !Path.empty() && (int(Path.back().X) != int(Current->X) ||
+                                               int(Path.back().Y) != int(Current->Y));
+    return near(Current->X, Current->Y) || (shortOfGoal && near(Path.back().X, Path.back().Y));
+}
+
 void TAutopilot::FollowGoal(TCar& car) {
-    if (std::fabs(car.X - Current->X) < Current->Reach &&
-        std::fabs(car.Y - Current->Y) < Current->Reach) {
+    if (AtGoal(car)) {
         Now = TState::Arrived;
         StandStill(car);
         return;
@@ -137,9 +146,7 @@ void TAutopilot::FollowGoal(TCar& car) {
         }
         if (Frame - BlockedSince > BlockedFrames) {
             BlockedSince = -1;
-            BackOutUntil = Frame + BackOutFrames;
-            Now = TState::BackingOut;
-            ++BackOutCount;
+            StartBackingOut(car);
         }
         LastProgress = Frame; // waiting behind a car is not being stuck
         return;
@@ -204,25 +211,23 @@ float TAutopilot::SpeedForBends(const TCar& car) const {
     float allowed = car.Config.MaxSpeed;
     float along = 0;
     for (std::size_t i = Along; i + 3 < Path.size() && along < BendSight; ++i) {
-        along += Distance(Path[i], Path[i + 1]);
         const float way = HeadingOfWay(Path[i].X, Path[i].Y, Path[i + 3].X, Path[i + 3].Y);
         const float turn = std::fabs(AngleDiff(car.Heading, way));
-        if (turn < StraightDegrees) {
-            continue;
-        }
         for (const TBendSpeed& bend : BendSpeeds) {
-            if (turn <= bend.UpToDegrees) {
+            if (turn >= StraightDegrees && turn <= bend.UpToDegrees) {
                 allowed = std::min(allowed,
                                    std::sqrt(bend.Speed * bend.Speed + 2 * deceleration * along));
                 break;
             }
         }
+        along += Distance(Path[i], Path[i + 1]);
     }
     return allowed;
 }
 
 float TAutopilot::WantedSpeed(const TCar& car) const {
-    const float remaining = std::hypot(Current->X - car.X, Current->Y - car.Y);
+    const TGroundPoint end = Path.back();
+    const float remaining = std::hypot(end.X - car.X, end.Y - car.Y);
     const float toGoal = std::min(std::max(RemainingLength(), remaining) / ApproachTime,
                                   std::sqrt(2 * BrakeMargin * Deceleration(car) * remaining));
     return std::min({car.SpeedLimit(), SpeedForBends(car), toGoal});
@@ -288,7 +293,9 @@ void TAutopilot::StandStill(TCar& car) const {
 }
 
 void TAutopilot::BackOut(TCar& car) {
-    if (Frame >= BackOutUntil) {
+    const bool clear = Frame >= BackOutUntil - BackOutFrames + MinBackOutFrames &&
+                       std::hypot(car.X - BackOutFrom.X, car.Y - BackOutFrom.Y) > BackOutDistance;
+    if (Frame >= BackOutUntil || clear) {
         Now = TState::Driving;
         if (Current) {
             Plan(car);
@@ -309,11 +316,18 @@ void TAutopilot::WatchProgress(const TCar& car, float wanted) {
     } else if (wanted < MovingSpeed) {
         LastProgress = Frame;
     }
-    if (Frame - LastProgress > StuckFrames) {
-        BackOutUntil = Frame + BackOutFrames;
-        Now = TState::BackingOut;
-        ++BackOutCount;
+    // A car that moves may be turning round; one that stands is stuck sooner.
+    const bool standing = car.GetSpeed() < MovingSpeed;
+    if (Frame - LastProgress > (standing ? StuckFrames : CirclingFrames)) {
+        StartBackingOut(car);
     }
+}
+
+void TAutopilot::StartBackingOut(const TCar& car) {
+    BackOutUntil = Frame + BackOutFrames;
+    BackOutFrom = {car.X, car.Y};
+    Now = TState::BackingOut;
+    ++BackOutCount;
 }
 
 std::string TAutopilot::Describe() const {

@@ -41,9 +41,12 @@ public:
     static constexpr float LookaheadPerSpeed = 0.5f; // ... and this many more per unit of speed
     static constexpr float BendSight = 8.0f;         // cells ahead searched for bends
     static constexpr float ProbeLengths[3] = {0.2f, 0.6f, 1.0f}; // car lengths before the nose
-    static constexpr float StrayDistance = 2.5f; // further off the route: plan again
-    static constexpr int StuckFrames = 120;      // frames without progress before backing out
-    static constexpr int BackOutFrames = 70;
+    static constexpr float StrayDistance = 2.5f;   // further off the route: plan again
+    static constexpr int StuckFrames = 120;        // frames without progress before backing out ...
+    static constexpr int CirclingFrames = 400;     // ... while the car still moves
+    static constexpr int BackOutFrames = 160;      // backing out lasts at most this long ...
+    static constexpr int MinBackOutFrames = 40;    // ... at least this long ...
+    static constexpr float BackOutDistance = 0.8f; // ... and ends once this far back
     static constexpr int BlockedFrames = 400; // waiting for an obstacle: then back out and replan
 
     enum class TState { Idle, Driving, BackingOut, Arrived, NoRoute };
@@ -63,6 +66,7 @@ public:
 
 private:
     void FollowGoal(TCar& car);
+    bool AtGoal(const TCar& car) const;
     void Plan(const TCar& car);
     void AdvanceAlongRoute(const TCar& car);
     TGroundPoint PointAhead(float distance) const;
@@ -75,6 +79,7 @@ private:
     void HoldSpeed(TCar& car, float wanted, bool blocked) const;
     void StandStill(TCar& car) const;
     void BackOut(TCar& car);
+    void StartBackingOut(const TCar& car);
     void WatchProgress(const TCar& car, float wanted);
 
     TDriveGrid Grid;
@@ -90,6 +95,7 @@ private:
     float BestRemaining = 0; // shortest remaining length seen since the last plan
     int BlockedSince = -1;   // frame the probe first found the road blocked, -1 clear
     int BackOutUntil = 0;
+    TGroundPoint BackOutFrom; // where backing out began
     int PlanCount = 0;
     int BackOutCount = 0;
 };
