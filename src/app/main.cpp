@@ -114,6 +114,9 @@ TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> scrip
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
     game.ChosenCarModel = line.CarModel;
+    if (line.Autopilot && !game.ChosenCarModel) { // the autopilot drives at once, no briefing
+        game.ChosenCarModel = game.Player->Car;
+    }
     if (line.Mission || line.CarModel || line.Autopilot) { // straight into the city
         game.SetGameState(gsStartGame);
     }
