@@ -103,6 +103,17 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
     return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const auto& flag : Flags) {
+        names.emplace_back(flag.first);
+    }
+    for (const auto& option : ValueOptions) {
+        names.emplace_back(option.first);
+    }
+    return names;
+}
+
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
            " [options]\n"
@@ -120,6 +131,7 @@ std::string UsageText(const std::string& programName) {
            "  --stats         at exit print frames and median / 95th percentile / max frame time\n"
            "  --seed N        make the random events of a run reproducible\n"
            "  --help          this text\n"
+           "  -h              the same as --help\n"
            "  --version       the game's version\n";
 }
 

@@ -1,7 +1,7 @@
 // Program entry: reads the command line, finds the data, starts the game driver and runs it.
 // Until the launcher window exists the game starts at once, for the player named by --play
-// (default "Player"), with that player's profile from the profile file (created if missing). Uncaught errors end the program with their message
-// on stderr and a non-zero exit status.
+// (default "Player"), with that player's profile from the profile file (created if missing).
+// Uncaught errors end the program with their message on stderr and a non-zero exit status.
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
 #include "engine/Random.h"
@@ -9,6 +9,7 @@
 #include "engine/Screenshot.h"
 #include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
+#include "launcher/AtomicFile.h"
 #include "launcher/CommandLine.h"
 #include "launcher/InputScript.h"
 #include "launcher/PlayerData.h"
@@ -77,6 +78,46 @@ private:
     TFrameStats Times;
 };
 
+// Found at start, not after the game: the player learns before playing that the progress
+// cannot be kept, and has the game's length to put it right before the save is tried again.
+void WarnWhenProgressCannotBeSaved(const std::string& profilePath,
+                                   const TProfileReadResult& profiles) {
+    if (!profiles.MaySave) {
+        return; // the read problem already said why
+    }
+    const std::string problem = ProblemWritingFile(profilePath);
+    if (!problem.empty()) {
+        Report(problem + " You can play: your progress is kept while the game runs and saved "
+                         "when it ends, if this is put right by then.",
+               "Kestrany");
+    }
+}
+
+std::string ProgressText(const TPlayerData& player) {
+    return "mission " + std::to_string(player.Mission) + ", score " + std::to_string(player.Score);
+}
+
+// The second try: the progress was held in memory for the whole game. False when it could
+// not be saved; the player is then told what the progress was.
+bool SaveAtEnd(const std::string& profilePath, TProfileReadResult& profiles, int player,
+               const TPlayerData& progress) {
+    if (!profiles.MaySave) {
+        Report("Your progress (" + ProgressText(progress) + ") was not saved: the profile " +
+                   "file could not be read at start, and saving would replace it.",
+               "Kestrany");
+        return false;
+    }
+    try {
+        SaveProgress(profilePath, profiles.Table, player, progress);
+        return true;
+    } catch (const EFileWriteError& error) {
+        Report(std::string(error.what()) + " Your progress (" + ProgressText(progress) +
+                   ") could not be saved.",
+               "Kestrany");
+        return false;
+    }
+}
+
 int RunGame(const TCommandLine& line, const std::string& programPath) {
     if (line.Help) {
         std::fputs(UsageText(programPath).c_str(), stdout);
@@ -102,6 +143,7 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     if (!profiles.Problem.empty()) {
         Report(profiles.Problem, "Kestrany");
     }
+    WarnWhenProgressCannotBeSaved(profilePath, profiles);
     const int player =
         TakeProfile(profiles.Table, Utf8ToCp1250(line.PlayNick.value_or(DefaultNick)));
     TProfileRecord profile = profiles.Table.Records()[player];
@@ -116,11 +158,11 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
         game.SetGameState(gsStartGame);
     }
     game.Run();
-    SaveProgress(profilePath, profiles.Table, player, *game.Player);
+    const bool saved = SaveAtEnd(profilePath, profiles, player, *game.Player);
     if (line.Stats) {
         std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
     }
-    return 0;
+    return saved ? 0 : 1;
 }
 
 } // namespace
