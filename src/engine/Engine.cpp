@@ -1,11 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/FramePacing.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ScreenDrawing.h"
-
-#include "world/MeshGrid.h"
-#include "world/PhysicsWorld.h"
-#include "world/TextureGrid.h"
 
 #include <GL/gl.h>
 
@@ -25,13 +22,11 @@ constexpr GLfloat LightWhite[4] = {1, 1, 1, 1};
 TEngine::TEngine(int width, int height, bool fullScreen, int /*colorDepth*/,
                  const TWindowOptions& options)
     : Width(width), Height(height), FullScreen(fullScreen), Uncapped(options.Uncapped) {
-    MainWindow = MakeOwned<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
+    MainWindow =
+        std::make_unique<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
     Keyboard.Attach(*MainWindow);
-    Physics = MakeOwned<TPhysicsWorld>();
-    Camera = MakeOwned<TCamera>();
+    Camera = std::make_unique<TCamera>();
     Follower = TCarFollower(5.0f, 5.0f, 4.0f);
-    TextureGrid = MakeOwned<TTextureGrid>(Camera);
-    MeshGrid = MakeOwned<TMeshGrid>(Camera, *Physics);
     SetGLState();
     ResetTimer();
     MainWindow->ApplyViewport();
@@ -42,11 +37,7 @@ TEngine::~TEngine() {
     Sprites.Clear();
     Sprites3D.Clear();
     Meshes.Clear();
-    Vehicles.Clear();
     Particles.reset();
-    MeshGrid.reset();
-    TextureGrid.reset();
-    Physics.reset();
     Camera.reset();
     MainWindow.reset(); // the GL context goes last: the objects above may still delete GL names
 }

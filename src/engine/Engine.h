@@ -1,11 +1,12 @@
 // TEngine: the engine base of the game driver. It opens the window (GLFW) and sets the fixed GL
-// state, reads the keyboard, times and caps the frames, keeps the four object lists with their
-// drawing passes, and owns the camera, the city grids, the physics world and the particle effect.
-// It has no game rules: TGameEngine derives from it and calls its passes in a fixed order.
+// state, reads the keyboard, times and caps the frames, keeps the three object lists with their
+// drawing passes, draws the world's scene (ground, buildings, vehicles) through the narrow TScene
+// interface, and owns the camera and the particle effect. It has no game rules and knows nothing
+// of the world: TGameEngine derives from it and calls its passes in a fixed order.
 //
 // Ownership: the engine owns the window, the lists (not the objects in them: an object leaves
-// its list when its Active flag is false at that list's next update pass), the camera, the
-// grids, the physics world and the particles. Some members are defined beside the classes they
+// its list when its Active flag is false at that list's next update pass), the camera and the
+// particles. The scene is lent by the game. Some members are defined beside the classes they
 // drive: EngineSpritePasses.cpp / EngineResources.cpp (sprites, billboards, meshes, particles,
 // textures, models) and EngineWorldPasses.cpp (ground, vehicles).
 #pragma once
@@ -13,11 +14,12 @@
 #include "engine/Camera.h"
 #include "engine/Keyboard.h"
 #include "engine/List.h"
-#include "engine/Owned.h"
+#include "engine/Scene.h"
 #include "engine/Window.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kestrany {
@@ -25,11 +27,7 @@ namespace kestrany {
 class TSprite;
 class TSprite3D;
 class TMesh;
-class TVehicle;
 class TParticleSystem;
-class TTextureGrid;
-class TMeshGrid;
-class TPhysicsWorld;
 struct TModel;
 
 class TEngine {
@@ -61,20 +59,15 @@ public:
         return AddActive(Sprites3D, sprite);
     }
     template <class M> TNode<TMesh>* AddMesh(M* mesh) { return AddActive(Meshes, mesh); }
-    template <class V> TNode<TVehicle>* AddVehicle(V* vehicle) {
-        return AddActive(Vehicles, vehicle);
-    }
     void RemoveSprite(const TSprite* sprite) { Sprites.Remove(sprite); }
     void RemoveSprite3D(const TSprite3D* sprite) { Sprites3D.Remove(sprite); }
-    void RemoveVehicle(const TVehicle* vehicle) { Vehicles.Remove(vehicle); }
 
     // ---- passes, in the order of an in-game frame ------------------------------------------
-    void DrawGround();     // white, then the texture grid                 (EngineWorldPasses)
-    void DrawMeshes();     // update meshes, mesh grid, visible meshes     (EngineSpritePasses)
-    void UpdateVehicles(); // update active vehicles, step physics by Delta (EngineWorldPasses)
-    void DrawVehicles();   // vehicles the camera can see                  (EngineWorldPasses)
-    void DrawSprites3D();  // billboards, then the particle effect         (EngineSpritePasses)
-    void DrawSprites();    // screen sprites, then the minimap             (EngineSpritePasses)
+    void DrawGround();    // white, then the scene's ground              (EngineWorldPasses)
+    void DrawMeshes();    // update meshes, scene's buildings, meshes     (EngineSpritePasses)
+    void DrawVehicles();  // the scene's vehicles the camera can see      (EngineWorldPasses)
+    void DrawSprites3D(); // billboards, then the particle effect         (EngineSpritePasses)
+    void DrawSprites();   // screen sprites, then the minimap             (EngineSpritePasses)
 
     void SetParticleEffect(int kind, unsigned texture);  // 0 none, 1..4 presets
     void SetLampSprites(std::uint8_t alpha, float size); // every active lamp billboard
@@ -97,10 +90,9 @@ public:
     TList<TSprite> Sprites;     // screen sprites
     TList<TSprite3D> Sprites3D; // billboards and flat ground sprites
     TList<TMesh> Meshes;        // world meshes
-    TList<TVehicle> Vehicles;   // physics vehicles
 
-    TOwned<TParticleSystem> Particles = NoOwned<TParticleSystem>(); // nullptr: no effect
-    int ParticleKind = 0;                                           // 0 none, 1..4 preset
+    std::unique_ptr<TParticleSystem> Particles; // nullptr: no effect
+    int ParticleKind = 0;                       // 0 none, 1..4 preset
 
     float LastTime = 0; // clock in milliseconds at the last BeginFrame
     float Delta = 0;    // seconds between the last two BeginFrame calls (unclamped)
@@ -110,11 +102,9 @@ public:
     TSprite* MapFrameSprite = nullptr; // the frame round the minimap (not owned)
     float MapX = 0, MapY = 0;          // world position at the minimap's centre
 
-    TOwned<TCamera> Camera = NoOwned<TCamera>();
+    std::unique_ptr<TCamera> Camera;
     TCarFollower Follower;
-    TOwned<TTextureGrid> TextureGrid = NoOwned<TTextureGrid>();
-    TOwned<TMeshGrid> MeshGrid = NoOwned<TMeshGrid>();
-    TOwned<TPhysicsWorld> Physics = NoOwned<TPhysicsWorld>();
+    TScene* Scene = nullptr; // the world the passes draw (lent by the game); nullptr: none
 
     TKeyTable KeyState{}; // one byte per scan code, refreshed by ReadKeyboard
     TKeyboard Keyboard;   // fed by the window's key callback and by input scripts
@@ -134,7 +124,7 @@ private:
     void WaitForFrameSlot();
     void CountFrame();
 
-    TOwned<TWindow> MainWindow = NoOwned<TWindow>();
+    std::unique_ptr<TWindow> MainWindow;
     bool Uncapped;
 };
 

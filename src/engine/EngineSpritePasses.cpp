@@ -9,7 +9,6 @@
 #include "engine/ScreenDrawing.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
-#include "world/MeshGrid.h"
 
 #include <GL/gl.h>
 
@@ -185,7 +184,9 @@ void DrawMinimap(TEngine& engine) {
 void TEngine::DrawMeshes() {
     UpdateList(Meshes);
     glColor3f(1, 1, 1);
-    MeshGrid->Render();
+    if (Scene) {
+        Scene->DrawBuildings();
+    }
     Meshes.ForEach([this](const TMesh* mesh) {
         if (!mesh->Visible || !Camera->SphereInView(mesh->Position, mesh->Radius)) {
             return;
@@ -236,7 +237,7 @@ void TEngine::SetParticleEffect(int kind, unsigned texture) {
     }
     const TParticlePreset& preset = PresetOf(kind);
     ParticleKind = kind;
-    Particles = MakeOwned<TParticleSystem>(texture);
+    Particles = std::make_unique<TParticleSystem>(texture);
     TParticleSystem& system = *Particles;
     system.YawMean = preset.YawMean;
     system.YawSpread = preset.YawSpread;

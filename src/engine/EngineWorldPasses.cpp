@@ -1,9 +1,6 @@
-// The engine's passes over the city ground and the vehicles (declared in Engine.h).
+// The engine's passes over the world's scene: the ground and the vehicles (declared in
+// Engine.h). The scene draws itself; the engine sets the colour and hands it the camera.
 #include "engine/Engine.h"
-
-#include "world/PhysicsWorld.h"
-#include "world/TextureGrid.h"
-#include "world/Vehicle.h"
 
 #include <GL/gl.h>
 
@@ -11,27 +8,15 @@ namespace kestrany {
 
 void TEngine::DrawGround() {
     glColor3f(1, 1, 1);
-    TextureGrid->Render();
-}
-
-void TEngine::UpdateVehicles() {
-    Vehicles.Walk([this](TVehicle* vehicle) {
-        if (!vehicle->Active) {
-            return false;
-        }
-        vehicle->Update(Delta);
-        vehicle->PostUpdate();
-        return true;
-    });
-    Physics->Step(Delta);
+    if (Scene) {
+        Scene->DrawGround();
+    }
 }
 
 void TEngine::DrawVehicles() {
-    Vehicles.ForEach([this](const TVehicle* vehicle) {
-        if (vehicle->IsVisible(*Camera)) {
-            vehicle->Draw();
-        }
-    });
+    if (Scene) {
+        Scene->DrawVehicles(*Camera);
+    }
 }
 
 } // namespace kestrany

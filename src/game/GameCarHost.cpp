@@ -8,11 +8,12 @@
 
 namespace kestrany {
 
-TGameCarHost::TGameCarHost(TEngine& engine, const std::vector<std::uint32_t>& cellMap)
-    : Engine(engine), CellMap(cellMap) {}
+TGameCarHost::TGameCarHost(TEngine& engine, TPhysicsWorld& physics,
+                           const std::vector<std::uint32_t>& cellMap)
+    : Engine(engine), World(physics), CellMap(cellMap) {}
 
 TPhysicsWorld& TGameCarHost::Physics() {
-    return *Engine.Physics;
+    return World;
 }
 
 const TCamera& TGameCarHost::Camera() const {

@@ -1,9 +1,9 @@
-// TGameCarHost: the game's side of every car — the engine's physics world, camera and billboard
-// list, the driver's cell map for the surface under the wheels, and the process's sound player
-// (silent when there is none).
+// TGameCarHost: the game's side of every car — the city scene's physics world, the engine's
+// camera and billboard list, the driver's cell map for the surface under the wheels, and the
+// process's sound player (silent when there is none).
 //
 // Ownership: the game driver owns one host and makes all its cars with it; the host only refers
-// to the engine and the cell map, which outlive it.
+// to the engine, the physics world and the cell map, which outlive it.
 #pragma once
 
 #include "world/CarHost.h"
@@ -17,7 +17,8 @@ class TEngine;
 
 class TGameCarHost : public TCarHost {
 public:
-    TGameCarHost(TEngine& engine, const std::vector<std::uint32_t>& cellMap);
+    TGameCarHost(TEngine& engine, TPhysicsWorld& physics,
+                 const std::vector<std::uint32_t>& cellMap);
 
     TPhysicsWorld& Physics() override;
     const TCamera& Camera() const override;
@@ -35,6 +36,7 @@ public:
 
 private:
     TEngine& Engine;
+    TPhysicsWorld& World;
     const std::vector<std::uint32_t>& CellMap;
 };
 

@@ -5,8 +5,16 @@
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
-#include "launcher/PlayerData.h"
+#include "engine/Mesh.h"
+#include "engine/Sprite.h"
+#include "engine/Sprite3D.h"
+#include "game/GameCarHost.h"
+#include "game/KeyCarController.h"
+#include "game/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
+#include "world/CarModels.h"
+#include "world/CityScene.h"
 
 #include <array>
 #include <optional>
@@ -44,43 +52,40 @@ std::optional<THourLighting> LightingAt(int hour) {
 constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
-constexpr int LastMission = 28;
-constexpr int CarModelCount = 8;
 
-// Key C swaps the top and the chase view; the fly-over (2) is left alone.
-constexpr std::array<int, 3> CameraModeAfterC{1, 0, 2};
-
-// Car controls that act on every frame their key is held, in the order they are applied.
-struct THeldCarControl {
-    int Key;
-    void (TCar::*Control)();
-};
-constexpr THeldCarControl HeldCarControls[] = {
-    {Key::Up, &TCar::Accelerate},  {Key::Down, &TCar::Brake},       {Key::Space, &TCar::Brake},
-    {Key::Left, &TCar::SteerLeft}, {Key::Right, &TCar::SteerRight}, {Key::LeftCtrl, &TCar::Horn},
-};
+// Key C swaps the top and the chase view; the fly-over is left alone.
+constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivingCamera::TopView,
+                                              TDrivingCamera::FlyOver};
 
 } // namespace
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
-    : TEngine(width, height, fullScreen, colorDepth, options) {
-    Player = MakeOwned<TPlayerData>(profile);
+    : TEngine(width, height, fullScreen, colorDepth, options), Menu(PlayMusicFrom) {
+    City = std::make_unique<TCityScene>(*Camera);
+    Scene = City.get();
+    CarControl = std::make_unique<TKeyCarController>(Keys);
+    Player = std::make_unique<TPlayerData>(profile);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
     TextFont = LoadFont("fonts/menu_text");
     SetGameState(gsIntroScreen);
 }
 
-TOwned<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
-    TOwned<TGLFont> font =
-        MakeOwned<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
+std::unique_ptr<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
+    auto font =
+        std::make_unique<TGLFont>(DataFile(name + ".bmp"), DataFile(name + ".dat"), Width, Height);
     font->Alpha = 255;
     font->SetColor(255, 255, 255);
     return font;
 }
 
-TGameEngine::~TGameEngine() = default;
+// The car goes before the car host and the scene it drives in; the engine's lists are emptied by
+// the engine after the driver's members are gone.
+TGameEngine::~TGameEngine() {
+    Car.reset();
+    Scene = nullptr;
+}
 
 // ---- states ---------------------------------------------------------------------------------
 
@@ -144,7 +149,7 @@ void TGameEngine::EnterStartGame(TGameState from) {
 
 void TGameEngine::EnterInGame(TGameState from) {
     if (from == gsStartGame) {
-        ShowMenu(8);
+        ShowMenu(TMenuScreen::Briefing);
         if (!Car) {
             StartDriving();
         }
@@ -177,8 +182,6 @@ void TGameEngine::Run() {
     }
 }
 
-void TGameEngine::Update() {}
-
 void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
@@ -203,7 +206,7 @@ void TGameEngine::RenderFrame() {
 // ---- input ----------------------------------------------------------------------------------
 
 bool TGameEngine::IsMenuOpen() const {
-    return false;
+    return Menu.IsOpen();
 }
 
 void TGameEngine::HandleInput() {
@@ -217,13 +220,15 @@ void TGameEngine::HandleInput() {
     Keys.EndTurn();
 }
 
-void TGameEngine::HandleMenuKeys() {}
+void TGameEngine::HandleMenuKeys() {
+    Menu.HandleKeys(Keys);
+}
 
 void TGameEngine::HandleStateKeys() {
     switch (State) {
     case gsIntroScreen:
         if (Keys.Pressed(Key::Esc)) {
-            ShowMenu(1);
+            ShowMenu(TMenuScreen::Main);
         }
         if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
             SetGameState(gsStartGame);
@@ -242,63 +247,78 @@ void TGameEngine::HandleStateKeys() {
     }
 }
 
+// The rows of the driving keys, in the order they apply within one turn; several may act in
+// one turn. A row that leaves the driving (the map, the outro) ends the turn's rows.
 void TGameEngine::HandleInGameKeys() {
-    const bool rightCtrl = Keys.Held(Key::RightCtrl);
-    if (rightCtrl) {
-        for (int i = 0; i < 10; ++i) {
-            if (Keys.Pressed(Key::F1 + i)) {
-                const int mission =
-                    MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
-                if (mission <= LastMission) {
-                    Mission = std::uint8_t(mission);
-                    Player->Mission = Mission;
-                    ShowMenu(8);
-                }
-            }
-        }
-    }
-    if (Keys.Pressed(Key::Enter)) { // both checks run, in this order
-        if (AtPetrolStation) {
-            ShowMenu(4);
-        }
-        if (AtService) {
-            ShowMenu(5);
-        }
-    }
+    SelectMissionOnFunctionKey();
+    OpenStationMenuOnEnter();
     if (Keys.Pressed(Key::Esc)) {
-        ShowMenu(1);
+        ShowMenu(TMenuScreen::Main);
     }
-    if (Keys.Pressed(Key::Tab)) {
-        if (Keys.Held(Key::LeftShift)) {
-            ShowMap = !ShowMap;
-        } else {
-            SetGameState(gsInMap);
-            return; // the map is open: the driving rows below no longer apply
-        }
+    if (ToggleMapOnTab()) {
+        return;
     }
-    if (rightCtrl && Car) {
-        SwapCarOnDigitKey();
-    }
-    if (rightCtrl && Keys.Pressed(Key::O)) {
+    SwapCarOnDigitKey();
+    if (Keys.Held(Key::RightCtrl) && Keys.Pressed(Key::O)) {
         SetGameState(gsOutroScene);
         return;
     }
-    if (Car) {
-        HandleCarKeys();
+    HandleCarKeys();
+    EndMissionOnResultKey();
+    if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
+        SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);
     }
-    if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
-        ShowMenu(6);
+}
+
+// Right Ctrl + F1..F10 (with Up or Right Shift for the higher tens): that mission's briefing.
+void TGameEngine::SelectMissionOnFunctionKey() {
+    if (!Keys.Held(Key::RightCtrl)) {
+        return;
     }
-    if (rightCtrl && Keys.Pressed(Key::Backspace)) {
-        ShowMenu(7);
+    for (int i = 0; i < 10; ++i) {
+        if (Keys.Pressed(Key::F1 + i)) {
+            const int mission =
+                MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
+            if (mission <= LastMission) {
+                Mission = std::uint8_t(mission);
+                Player->Mission = Mission;
+                ShowMenu(TMenuScreen::Briefing);
+            }
+        }
     }
-    if (Keys.Pressed(Key::C) && CameraMode < CameraModeAfterC.size()) {
-        SetCameraMode(CameraModeAfterC[CameraMode]);
+}
+
+// Enter where the car stands at a petrol station or a service: both checks run, in this order.
+void TGameEngine::OpenStationMenuOnEnter() {
+    if (!Keys.Pressed(Key::Enter)) {
+        return;
     }
+    if (AtPetrolStation) {
+        ShowMenu(TMenuScreen::PetrolStation);
+    }
+    if (AtService) {
+        ShowMenu(TMenuScreen::Service);
+    }
+}
+
+// Tab opens the city map (true: the driving rows end); with Left Shift it switches the minimap.
+bool TGameEngine::ToggleMapOnTab() {
+    if (!Keys.Pressed(Key::Tab)) {
+        return false;
+    }
+    if (Keys.Held(Key::LeftShift)) {
+        ShowMap = !ShowMap;
+        return false;
+    }
+    SetGameState(gsInMap);
+    return true;
 }
 
 // Right Ctrl + 1..8: the same place and heading in another car model.
 void TGameEngine::SwapCarOnDigitKey() {
+    if (!Keys.Held(Key::RightCtrl) || !Car) {
+        return;
+    }
     for (int model = 0; model < CarModelCount; ++model) {
         if (Keys.Pressed(Key::Digit1 + model)) {
             CreateCar(model, Car->X, Car->Y, Car->Heading);
@@ -306,23 +326,31 @@ void TGameEngine::SwapCarOnDigitKey() {
     }
 }
 
+// The car's commands of this turn, from its controller (the keys, or whatever drives it).
 void TGameEngine::HandleCarKeys() {
-    for (const THeldCarControl& control : HeldCarControls) {
-        if (Keys.Held(control.Key)) {
-            (Car.get()->*control.Control)();
-        }
+    if (Car) {
+        CarControl->Control(*Car);
     }
-    if (Keys.Pressed(Key::Q)) {
-        Car->SetLights(!Car->Lights);
+}
+
+// Right Ctrl + Enter: the mission counts as accomplished (not the last one); Right Ctrl +
+// Backspace: as failed.
+void TGameEngine::EndMissionOnResultKey() {
+    if (!Keys.Held(Key::RightCtrl)) {
+        return;
+    }
+    if (Keys.Pressed(Key::Enter) && Mission != LastMission) {
+        ShowMenu(TMenuScreen::MissionAccomplished);
+    }
+    if (Keys.Pressed(Key::Backspace)) {
+        ShowMenu(TMenuScreen::MissionFailed);
     }
 }
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
-void TGameEngine::ShowMenu(int screen) {
-    if (const int order = MenuMusicOrder(screen); order != NoMusicChange) {
-        PlayMusicFrom(order);
-    }
+void TGameEngine::ShowMenu(TMenuScreen screen) {
+    Menu.Show(screen);
 }
 
 void TGameEngine::SetHour(int hour) {

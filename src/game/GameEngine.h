@@ -1,54 +1,51 @@
 // TGameEngine: the game driver. On top of the engine base it keeps the game state and its
 // transitions, runs the main loop, turns keys into the commands of each state, loads the assets
-// of each state, and holds the player's car, the mission logic and the hand-over to the menu.
+// of each state, and wires the modules that do the rest: the city scene (world), the driving
+// camera, the menu, the HUD, the mission rules and the player's car with its controller.
 //
-// Ownership: the driver owns the menu, the target and traffic engines, the player's car, the
-// player data, both fonts and the screen sprites below (the engine's lists only point at them).
-// Members are defined beside the modules they drive: GameEngine.cpp (states, loop, input,
-// lighting), GameLoading.cpp (sounds, music, bitmaps, meshes, the one-frame screens),
-// GameWorld.cpp (city, stations, the player's car); the in-game frame and mission logic later.
+// One loop turn: HandleInput (keys into commands), Update (the game-logic step: the mission's
+// step, the camera, the city round it, traffic, vehicles and a physics step of a fixed
+// SimulationStep), RenderFrame (drawing only). The world advances the same amount every frame,
+// so a scripted run ends in the same place however slow the frames are.
+//
+// Ownership: the driver owns the city scene (lent to the engine's passes), the player's car and
+// its controller, the player data, the menu, the HUD, both fonts and the screen sprites below
+// (the engine's lists only point at them). Members are defined beside the modules they drive:
+// GameEngine.cpp (states, loop, input, lighting), GameLoading.cpp (sounds, music, bitmaps,
+// meshes, the one-frame screens), GameWorld.cpp (city, stations, the player's car),
+// GameFrame.cpp (the game-logic step and the in-game drawing).
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/DrivingCamera.h"
 #include "game/GameState.h"
+#include "game/hud/Hud.h"
+#include "game/menu/MenuImprovedEngine.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kestrany {
 
-class TMenuImprovedEngine;
-class TTargetEngine;
-class TTrafficEngine;
 class TCar;
-class TPlayerData;
+class TCarController;
+class TCarHost;
+class TCityScene;
+class TGameCarHost;
 class TGLFont;
 class TIntroSprite;
-class TSceneSprite;
-class TOutroSprite;
-class TFaceSprite;
 class TLogoSprite;
-class TLocationSprite;
-class TSymbolSprite;
-class THintSprite;
-class TBezierCurve;
-class TCarHost;
-class TGameCarHost;
+class TPlayerData;
 class TSprite3D;
 struct TProfileRecord;
-struct TLanguageString;
 
 // The cell map: 512 x 512 words, word [c][r] at index c * 512 + r; world (x, y) reads
 // [trunc(x)][trunc(511 - y)].
 inline constexpr int CellMapSize = 512;
-
-struct TCameraTrailEntry {
-    float X = 0, Y = 0, Heading = 0; // look-at point and heading (radians)
-};
 
 class TGameEngine : public TEngine {
 public:
@@ -61,20 +58,20 @@ public:
     // ---- flow --------------------------------------------------------------------------
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
-    void ShowMenu(int screen);           // 0 closes; sets music orders; HUD off while open
-    void StartMission(int number);       // mission set-up (mission rules)
+    void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
 
-    // ---- in-game frame -----------------------------------------------------------------
-    void ShowHud(bool on);
-    void ShowCityMap(bool on);
-    void ShowHint(const TLanguageString& text);
+    // ---- one loop turn -------------------------------------------------------------------
+    void HandleInput();   // once per loop turn: the keys of this turn into commands
+    void Update();        // the game-logic step while driving (GameFrame.cpp)
+    void UpdateMission(); // the mission's part of it: its rules (GameFrame.cpp)
+    void RenderFrame();   // one whole frame of the current state; draws only
+
+    // ---- in-game frame (GameFrame.cpp) ------------------------------------------------------
     void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over
-    void UpdateMission();         // the game-logic step while driving
-    void RenderFrame();           // one whole frame of the current state
-    void UpdateCamera();          // the camera step of the in-game frame (GameFrame.cpp)
-    void RenderInGame();          // the world while driving, camera to sprites (GameFrame.cpp)
+    void StepWorld();             // camera, city round it, traffic, vehicles, physics
+    void RenderInGame();          // the world while driving, ground to HUD
 
     // ---- start-up loading (GameLoading.cpp, GameWorld.cpp) -------------------------------
     void LoadSounds();
@@ -88,46 +85,40 @@ public:
     void ShowProgress(int done, int total);
     void ShowResponsibleScreen();
 
-    void HandleInput(); // once per loop turn
-    void Update();      // mission logic when driving with the menu closed
-
     // ---- fields --------------------------------------------------------------------------
     TGameState State = gsNone;
     std::uint8_t Mission = 0; // 0..28, row of the mission table
 
+    // The world: physics, city grids and vehicles; the engine's passes draw it. Declared before
+    // anything that owns cars, so it outlives them.
+    std::unique_ptr<TCityScene> City;
+
     // What every car of the game drives in (GameWorld.cpp); declared before anything that owns
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
-    TOwned<TGameCarHost> CarHost = NoOwned<TGameCarHost>();
-    std::vector<TOwned<TSprite3D>> StreetLamps;  // the city's lamp lights, in the billboards
-    std::vector<TOwned<TMesh>> StationSymbols;   // turning symbols over petrol stations, services
-    std::vector<TOwned<TSprite3D>> StationDiscs; // their pulsing discs on the ground
-    std::optional<int> ChosenCarModel;           // --car: the car a direct drive starts in
+    std::unique_ptr<TGameCarHost> CarHost;
+    std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
+    std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
+    std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
+    std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
     void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
-    TOwned<TMenuImprovedEngine> Menu = NoOwned<TMenuImprovedEngine>();
-    TOwned<TTargetEngine> Targets = NoOwned<TTargetEngine>();
-    TOwned<TTrafficEngine> Traffic = NoOwned<TTrafficEngine>();
-    TOwned<TCar> Car = NoOwned<TCar>(); // none until the first mission
-    TOwned<TPlayerData> Player = NoOwned<TPlayerData>();
-    TOwned<TGLFont> ItemFont = NoOwned<TGLFont>(); // HUD and menu texts
-    TOwned<TGLFont> TextFont = NoOwned<TGLFont>(); // story texts
+    std::unique_ptr<TCar> Car;                  // none until the first mission
+    std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
+    std::unique_ptr<TPlayerData> Player;
+    std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
+    std::unique_ptr<TGLFont> TextFont; // story texts
+
+    TMenuImprovedEngine Menu; // the in-game menu; keys go to it while it is open
+    THud Hud;                 // what the player sees of the state while driving
+    TDrivingCamera DrivingCamera;
 
     int Darkness = 0; // alpha 0..255 of the night overlay
 
-    TOwned<TSprite> LoaderSprite = NoOwned<TSprite>();
-    TOwned<TIntroSprite> IntroSprite = NoOwned<TIntroSprite>();
-    TOwned<TSceneSprite> SceneSprite = NoOwned<TSceneSprite>();
-    TOwned<TOutroSprite> OutroSprite = NoOwned<TOutroSprite>();
-    TOwned<TFaceSprite> FaceSprite = NoOwned<TFaceSprite>();
-    TOwned<TLogoSprite> CompanyLogo = NoOwned<TLogoSprite>();
-    TOwned<TLogoSprite> TitleLogo = NoOwned<TLogoSprite>();
-    TOwned<TSprite> PlayerFace = NoOwned<TSprite>();
-    TOwned<TLocationSprite> LocationSprite = NoOwned<TLocationSprite>();
-    std::array<TOwned<TSymbolSprite>, 6> Symbols{
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(),
-        NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>(), NoOwned<TSymbolSprite>()};
-    TOwned<THintSprite> HintSprite = NoOwned<THintSprite>();
+    std::unique_ptr<TSprite> LoaderSprite;
+    std::unique_ptr<TIntroSprite> IntroSprite;
+    std::unique_ptr<TLogoSprite> CompanyLogo;
+    std::unique_ptr<TLogoSprite> TitleLogo;
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area
@@ -135,14 +126,8 @@ public:
     std::vector<std::uint32_t> CellMap =
         std::vector<std::uint32_t>(CellMapSize * CellMapSize); // from the city file
 
-    std::uint8_t PreviousCameraMode = 0;
-    std::uint8_t CameraMode = 0; // 0 top view, 1 chase view, 2 fly-over
-    int Hour = 0;                // last hour given to SetHour
-    int Delivered = 0;           // cargo units delivered in this mission
-    float FlyOverX = 0, FlyOverY = 0;
-    TBezierCurve* FlyOverCurve = nullptr; // the traffic engine's curve 23 (not owned)
-    float FlyOverParameter = 0;
-    std::array<TCameraTrailEntry, 32> CameraTrail{}; // newest first
+    int Hour = 0;      // last hour given to SetHour
+    int Delivered = 0; // cargo units delivered in this mission
 
     std::uint32_t FrameCounter = 0; // frames drawn by RenderFrame
     TKeyHistory Keys;               // this turn's and last turn's keys
@@ -152,7 +137,7 @@ public:
     std::function<void(std::uint32_t frame)> BeforeTurn;
 
 private:
-    TOwned<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": x.bmp and x.dat
+    std::unique_ptr<TGLFont> LoadFont(const std::string& name) const; // "fonts/x": .bmp, .dat
 
     void ApplyTransition(TGameState from, TGameState to);
     void EnterIntroScreen();
@@ -165,9 +150,13 @@ private:
 
     void HandleMenuKeys();
     void HandleStateKeys();
-    void HandleInGameKeys();
-    void HandleCarKeys();
+    void HandleInGameKeys(); // the rows below, in their order
+    void SelectMissionOnFunctionKey();
+    void OpenStationMenuOnEnter();
+    bool ToggleMapOnTab(); // true: the map opened
     void SwapCarOnDigitKey();
+    void HandleCarKeys();
+    void EndMissionOnResultKey();
     bool IsMenuOpen() const;
 };
 

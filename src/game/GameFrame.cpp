@@ -1,86 +1,50 @@
-// TGameEngine's in-game frame: the camera that follows the player's car and the drawing order
-// of the world while driving (declared in GameEngine.h).
+// TGameEngine's in-game frame (declared in GameEngine.h): the game-logic step of the loop's
+// update phase, and the drawing order of the world while driving, which only draws.
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
+#include "game/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
-
-#include <array>
-#include <cmath>
-#include <numbers>
+#include "world/CityScene.h"
 
 namespace kestrany {
 
-namespace {
-
-// Camera settings by mode: 0 top view, 1 chase view, 2 fly-over.
-struct TCameraModeSettings {
-    int ViewRange;
-    float Pitch;
-    float Distance;
-};
-constexpr std::array<TCameraModeSettings, 3> CameraModes{{
-    {20, 1.5325f, 10},
-    {20, float(std::numbers::pi / 3), 10},
-    {29, 1.5325f, 28},
-}};
-
-constexpr float DistanceDrift = 0.005f; // the camera's distance moves this much per frame
-constexpr float TrailOffset = 3;        // trail points lie this far behind the car
-constexpr float CityCentre = 256;
-
-void DriftTowards(TCamera& camera, float target) {
-    if (camera.Distance < target) {
-        camera.SetDistance(camera.Distance + DistanceDrift);
-    } else if (camera.Distance > target) {
-        camera.SetDistance(camera.Distance - DistanceDrift);
-    }
+void TGameEngine::SetCameraMode(int mode) {
+    DrivingCamera.SetMode(mode, *Camera);
 }
 
-} // namespace
-
-void TGameEngine::SetCameraMode(int mode) {
-    if (mode == CameraMode) {
+// The mission goes on only while the car is driven: with the menu closed or on a screen the
+// car stands at.
+void TGameEngine::Update() {
+    if (State != gsInGame) {
         return;
     }
-    PreviousCameraMode = CameraMode;
-    CameraMode = std::uint8_t(mode);
-    const TCameraModeSettings& settings = CameraModes.at(std::size_t(mode));
-    ViewRange = settings.ViewRange;
-    Camera->SetPitch(settings.Pitch);
-    Camera->SetDistance(settings.Distance);
+    if (Car && Menu.MissionRuns()) {
+        UpdateMission();
+    }
+    StepWorld();
 }
 
-void TGameEngine::UpdateCamera() {
-    float x = CityCentre, y = CityCentre, heading = 0, speed = 0;
-    if (Car) {
-        x = Car->X;
-        y = Car->Y;
-        heading = Car->Heading * float(std::numbers::pi / 180);
-        speed = Car->GetSpeed();
+void TGameEngine::UpdateMission() {
+    RunMissionRules(Mission, *this);
+}
+
+// The camera follows the car first, so the city round it (what is drawn and what the car can hit)
+// is the one the camera sees; traffic and the vehicles follow behind the menu screens that
+// freeze the world.
+void TGameEngine::StepWorld() {
+    DrivingCamera.Step(Car.get(), *Camera);
+    City->SurroundCamera();
+    if (!Menu.WorldRuns()) {
+        return;
     }
-    for (std::size_t i = CameraTrail.size() - 1; i > 0; --i) {
-        CameraTrail[i] = CameraTrail[i - 1];
-    }
-    CameraTrail[0] = {x - TrailOffset * std::cos(heading), y - TrailOffset * std::sin(heading),
-                      heading};
-    if (CameraMode == 1) {
-        DriftTowards(*Camera, speed + 10);
-        const TCameraTrailEntry& late = CameraTrail.back();
-        Camera->SetTarget(late.X, late.Y);
-        Camera->SetTurnAngle(late.Heading);
-    } else {
-        DriftTowards(*Camera, 2 * speed + 10);
-        Camera->SetTarget(x, y);
-        Camera->SetTurnAngle(float(-std::numbers::pi / 2));
-    }
-    Camera->Apply();
+    City->UpdateVehicles(SimulationStep);
 }
 
 void TGameEngine::RenderInGame() {
-    UpdateCamera();
+    Camera->Apply();
     DrawGround();
     DrawMeshes();
-    UpdateVehicles();
     DrawVehicles();
     Begin2D();
     SetColor(0, 0, 0, std::uint8_t(Darkness));
@@ -88,6 +52,11 @@ void TGameEngine::RenderInGame() {
     End2D();
     DrawSprites3D();
     DrawSprites();
+    if (Menu.IsOpen()) {
+        Menu.Draw();
+    } else {
+        Hud.Draw(TakeHudSnapshot(*Player, Car.get(), AtPetrolStation || AtService));
+    }
 }
 
 } // namespace kestrany

@@ -5,13 +5,13 @@
 #include "engine/DataPath.h"
 #include "engine/Model.h"
 #include "engine/Resources.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "game/GameEngine.h"
 #include "game/GameTables.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
-#include "launcher/Config.h"
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 #include "sound/Sound.h"
 
 #include <GLFW/glfw3.h>
@@ -260,17 +260,18 @@ void TGameEngine::LoadBitmaps(TGameState state) {
     for (const TBitmap& bitmap : BitmapsOf(state))
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
     if (state == gsStartGame && Player)
-        PlayerFace = MakeOwned<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
+        Hud.PlayerFace =
+            std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
     if (state != gsIntroScreen)
         return;
     LoadFaceBitmaps(*this);
-    // Until the menu tells which screen it shows, an open menu counts as the main menu.
-    IntroSprite = MakeOwned<TIntroSprite>(
-        Resources.GetTexture("intro"),
-        [this] { return IsMenuOpen() ? TIntroSprite::MainMenuScreen : 0; },
-        [this](int screen) { ShowMenu(screen); });
-    CompanyLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
-    TitleLogo = MakeOwned<TLogoSprite>(Resources.GetTexture("velmirgame"), 527, -630, 128, 32);
+    IntroSprite = std::make_unique<TIntroSprite>(
+        Resources.GetTexture("intro"), [this] { return Menu.Screen; },
+        [this](TMenuScreen screen) { ShowMenu(screen); });
+    CompanyLogo =
+        std::make_unique<TLogoSprite>(Resources.GetTexture("quillmoor"), 23, -600, 128, 32);
+    TitleLogo =
+        std::make_unique<TLogoSprite>(Resources.GetTexture("velmirgame"), 527, -630, 128, 32);
 }
 
 void TGameEngine::UnloadBitmaps(TGameState state) {
@@ -316,8 +317,8 @@ void TGameEngine::ShowLoader(bool on) {
     }
     const unsigned texture = LoadTexture(DataFile("bitmaps/loader.bmp"));
     Resources.AddTexture("loader", texture);
-    LoaderSprite = MakeOwned<TSprite>(texture, ScreenPictureX, ScreenPictureY, ScreenPictureWidth,
-                                      ScreenPictureHeight, 255);
+    LoaderSprite = std::make_unique<TSprite>(texture, ScreenPictureX, ScreenPictureY,
+                                             ScreenPictureWidth, ScreenPictureHeight, 255);
     AddSprite(LoaderSprite.get());
     BeginFrame();
     DrawSprites();

@@ -8,14 +8,13 @@
 #include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
-#include "game/MissionSetup.h"
+#include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
-#include "launcher/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/CarModels.h"
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
-#include "world/MeshGrid.h"
-#include "world/TextureGrid.h"
+#include "world/CityScene.h"
 
 #include <string>
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr const char* CityFileName = "city/city.tmf";
 constexpr int ProgressEvery = 500; // records between two progress frames
-constexpr int FirstMission = 1;
 
 std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);
@@ -45,10 +43,6 @@ std::string RecordError(const std::string& path, std::size_t index, const TCityR
                         const std::string& reason) {
     return "City file " + path + ", record " + std::to_string(index + 1) + " (kind " +
            std::to_string(record.Kind) + "): " + reason;
-}
-
-TOwned<TCar> OwnedCar(std::unique_ptr<TCar> car) {
-    return TOwned<TCar>(car.release(), [](TCar* owned) { delete owned; });
 }
 
 struct TStationPlace {
@@ -88,7 +82,7 @@ void TGameEngine::LoadPlayWorld(TGameState from) {
 
 TCarHost& TGameEngine::CarEnvironment() {
     if (!CarHost) {
-        CarHost = MakeOwned<TGameCarHost>(*this, CellMap);
+        CarHost = std::make_unique<TGameCarHost>(*this, City->Physics, CellMap);
     }
     return *CarHost;
 }
@@ -115,19 +109,19 @@ void TGameEngine::LoadCity() {
                 break;
             }
             case CityRecordKind::Tile:
-                PlaceTile(*TextureGrid, place, Resources.GetTexture(Numbered("tile", place.Id)));
+                PlaceTile(City->Ground, place, Resources.GetTexture(Numbered("tile", place.Id)));
                 break;
             case CityRecordKind::Building:
                 if (place.Id == StreetLampModel) {
                     const TStreetLamp lamp = StreetLampFor(place);
-                    StreetLamps.push_back(
-                        MakeOwnedAs<TSprite3D, TLampSprite>(lamp.X, lamp.Y, lamp.Z));
+                    StreetLamps.push_back(std::make_unique<TLampSprite>(lamp.X, lamp.Y, lamp.Z));
                     AddSprite3D(StreetLamps.back().get());
                 }
-                PlaceBuilding(*MeshGrid, record, Resources.GetMesh(Numbered("building", place.Id)));
+                PlaceBuilding(City->Buildings, record,
+                              Resources.GetMesh(Numbered("building", place.Id)));
                 break;
             case CityRecordKind::Block:
-                PlaceBlock(*MeshGrid, place);
+                PlaceBlock(City->Buildings, place);
                 break;
             default: // the cell map is whole in the file object; other kinds carry nothing
                 break;
@@ -148,28 +142,27 @@ void TGameEngine::LoadCity() {
 // The traffic engine takes its copy of the cell map here too, once traffic drives the town.
 void TGameEngine::PlaceServiceStations() {
     for (const TStationPlace& place : StationPlaces) {
-        StationSymbols.push_back(MakeOwnedAs<TMesh, TSymbolMesh>(
+        StationSymbols.push_back(std::make_unique<TSymbolMesh>(
             Resources.GetMesh(place.Symbol), place.X, place.Y, StationSymbolHeight));
         AddMesh(StationSymbols.back().get());
-        StationDiscs.push_back(
-            MakeOwnedAs<TSprite3D, TCheckpointSprite>(place.Kind, place.X, place.Y));
+        StationDiscs.push_back(std::make_unique<TCheckpointSprite>(place.Kind, place.X, place.Y));
         AddSprite3D(StationDiscs.back().get());
     }
 }
 
 void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     if (Car) {
-        RemoveVehicle(Car.get());
+        City->RemoveVehicle(Car.get());
         Car.reset();
     }
-    Car = OwnedCar(MakeCarModel(model, CarEnvironment()));
+    Car = MakeCarModel(model, CarEnvironment());
     Car->SetPosition(x, y);
     Car->SetHeading(heading);
-    AddVehicle(Car.get());
+    City->AddVehicle(Car.get());
 }
 
 void TGameEngine::StartDriving() {
-    const TMissionSetup row = MissionSetupOf(Mission).value_or(*MissionSetupOf(FirstMission));
+    const TMissionSetup row = StartingSetupOf(Mission);
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }

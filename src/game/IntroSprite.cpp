@@ -5,8 +5,8 @@
 
 namespace kestrany {
 
-TIntroSprite::TIntroSprite(unsigned texture, std::function<int()> menuScreen,
-                           std::function<void(int)> showMenu)
+TIntroSprite::TIntroSprite(unsigned texture, std::function<TMenuScreen()> menuScreen,
+                           std::function<void(TMenuScreen)> showMenu)
     : TSprite(texture, 0, -32, 2048, 512, 255), MenuScreen(std::move(menuScreen)),
       ShowMenu(std::move(showMenu)) {}
 
@@ -14,9 +14,9 @@ void TIntroSprite::CheckState() {
     if (Frames > PanStartFrame && X > 640 - Width)
         X = std::max(X - PanStep, PanStopX);
     if (Frames == MenuFrame) {
-        const int screen = MenuScreen();
-        if (screen != MainMenuScreen && screen != OptionsScreen)
-            ShowMenu(MainMenuScreen);
+        const TMenuScreen screen = MenuScreen();
+        if (screen != TMenuScreen::Main && screen != TMenuScreen::Options)
+            ShowMenu(TMenuScreen::Main);
     }
 }
 

@@ -3,10 +3,11 @@
 // the player already opened the main menu or the options.
 //
 // Ownership: the game driver owns it and lists it in the engine's sprite list. The two menu
-// hooks are the driver's: one reads the menu screen now shown (0 closed), one opens a screen.
+// hooks are the driver's: one reads the menu screen now shown (None: closed), one opens a screen.
 #pragma once
 
 #include "engine/Sprite.h"
+#include "game/menu/MenuScreen.h"
 
 #include <functional>
 
@@ -18,11 +19,9 @@ public:
     static constexpr int PanStep = 3;     // pixels per frame
     static constexpr int PanStopX = -640; // although the width would allow -1408
     static constexpr int MenuFrame = 500; // the main menu opens by itself
-    static constexpr int MainMenuScreen = 1;
-    static constexpr int OptionsScreen = 2;
 
-    TIntroSprite(unsigned texture, std::function<int()> menuScreen,
-                 std::function<void(int)> showMenu);
+    TIntroSprite(unsigned texture, std::function<TMenuScreen()> menuScreen,
+                 std::function<void(TMenuScreen)> showMenu);
 
     void Animate() override { ++Frames; }
     void CheckState() override; // pan, then the menu at MenuFrame
@@ -30,8 +29,8 @@ public:
     int Frames = 0;
 
 private:
-    std::function<int()> MenuScreen;
-    std::function<void(int)> ShowMenu;
+    std::function<TMenuScreen()> MenuScreen;
+    std::function<void(TMenuScreen)> ShowMenu;
 };
 
 } // namespace kestrany

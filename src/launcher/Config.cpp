@@ -19,8 +19,6 @@
 
 namespace kestrany {
 
-TConfig* Config = nullptr;
-
 namespace {
 
 constexpr const char* ApplicationName = "Kestrany";

@@ -1,14 +1,18 @@
-// TConfig: the settings that outlive a run (text language, the two sound volumes, the windowed
-// flag and the Carmageddon flag). Read once at process start from the per-user store and
-// written back once at process end, so every change made during the run is kept.
+// TConfig: the store of the settings that outlive a run (the TSettings values: text language,
+// the two sound volumes, the windowed flag and the Carmageddon flag). Read once at process start
+// from the per-user store and written back once at process end, so every change made during the
+// run is kept.
 //
 // The store is a wxFileConfig text at $XDG_CONFIG_HOME/Kestrany/Kestrany.conf, with the same
 // value names and types the settings always had. A store that cannot be opened leaves every
 // field at zero (English, both volumes 0, flags off) and nothing is written at exit.
 //
 // Ownership: TConfig owns its store. One instance exists for the process; the program entry
-// creates it first and publishes it through `Config` for everybody who reads a setting.
+// creates it first and publishes it through `Config` (engine/Settings.h) for everybody who reads
+// a setting.
 #pragma once
+
+#include "engine/Settings.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +22,7 @@ class wxFileConfig;
 
 namespace kestrany {
 
-class TConfig {
+class TConfig : public TSettings {
 public:
     TConfig() : TConfig(StorePath()) {}
     explicit TConfig(const std::string& storePath); // opens (creating if missing) and loads
@@ -29,12 +33,7 @@ public:
     // The settings file: $XDG_CONFIG_HOME (default ~/.config)/Kestrany/Kestrany.conf.
     static std::string StorePath();
 
-    bool KeyOpened = false;         // the store was opened: write back at exit
-    std::uint8_t Language = 0;      // 0 English, 1 Czech
-    std::int32_t SamplesVolume = 0; // 0..255, sound effects
-    std::int32_t ModulesVolume = 0; // 0..255, music
-    bool Windowed = false;          // stored only; a run's window mode is the command line's
-    bool Carmageddon = false;       // blood and the harsher splash when a pedestrian is hit
+    bool KeyOpened = false; // the store was opened: write back at exit
 
 private:
     void LoadLanguage();
@@ -44,8 +43,5 @@ private:
     std::string Path;
     std::unique_ptr<wxFileConfig> Store; // null when it could not be opened
 };
-
-// The process-wide settings; set by the program entry for the lifetime of its TConfig.
-extern TConfig* Config;
 
 } // namespace kestrany

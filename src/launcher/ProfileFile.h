@@ -8,7 +8,7 @@
 // not keep instead of failing: a missing file is simply no profiles.
 #pragma once
 
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <cstdint>
 #include <string>

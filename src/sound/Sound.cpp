@@ -1,7 +1,6 @@
 #include "sound/Sound.h"
 
 #include "engine/Report.h"
-#include "launcher/Config.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,13 +9,13 @@ namespace kestrany {
 
 TSound* Sound = nullptr;
 
-TSound::TSound(TConfig& settings, bool noOutput) : Settings(settings), Device(noOutput) {
+TSound::TSound(int samplesVolume, int modulesVolume, bool noOutput) : Device(noOutput) {
     SoundOK = Device.IsOpen();
     if (!SoundOK)
         return;
     Mixer.OutputRate = Device.Rate();
-    SamplesVolume = Settings.SamplesVolume;
-    ModulesVolume = Settings.ModulesVolume;
+    SamplesVolume = samplesVolume;
+    ModulesVolume = modulesVolume;
     Mixer.SetSampleMasterVolume(SamplesVolume); // a configured 0 is silent from the start
     Device.Start(Mixer);
 }
@@ -100,7 +99,8 @@ void TSound::SetSamplesVolume(int volume) {
         TAudioLock lock(Device);
         Mixer.SetSampleMasterVolume(volume);
     }
-    Settings.SamplesVolume = volume;
+    if (OnSamplesVolumeChange)
+        OnSamplesVolumeChange(volume);
 }
 
 void TSound::SetModulesVolume(int volume) {
@@ -111,7 +111,8 @@ void TSound::SetModulesVolume(int volume) {
         TAudioLock lock(Device);
         Mixer.SetModuleVolume(volume);
     }
-    Settings.ModulesVolume = volume;
+    if (OnModulesVolumeChange)
+        OnModulesVolumeChange(volume);
 }
 
 // The module that played before is not stopped: the game has only one.

@@ -19,13 +19,12 @@
 #include "sound/ModulePlayer.h"
 #include "sound/SampleData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace kestrany {
-
-class TConfig;
 
 class TSound {
 public:
@@ -36,9 +35,8 @@ public:
     static constexpr int ReservedChannels = 3; // channels below this are never handed out
     static constexpr int NoHandle = -1;        // a sample or module that could not be read
 
-    // Starts the output (see above) and takes both volumes from the settings, which it keeps
-    // up to date when the volumes change.
-    TSound(TConfig& settings, bool noOutput);
+    // Starts the output (see above) at the two master volumes (0..255, the settings' values).
+    TSound(int samplesVolume, int modulesVolume, bool noOutput);
     ~TSound();
     TSound(const TSound&) = delete;
     TSound& operator=(const TSound&) = delete;
@@ -57,8 +55,8 @@ public:
     void SetChannelVolume(int volume, int channel);       // 0..255
     void SetChannelFrequency(int frequency, int channel); // Hz
 
-    void SetSamplesVolume(int volume); // master of all samples; also into the settings
-    void SetModulesVolume(int volume); // master of the music; also into the settings
+    void SetSamplesVolume(int volume); // master of all samples; reported when it changes
+    void SetModulesVolume(int volume); // master of the music; reported when it changes
 
     // Starts `module` looping (when it is not the one playing) and jumps to `order`.
     void PlayModule(int module, int order);
@@ -72,12 +70,15 @@ public:
     int SamplesVolume = 0; // 0..255
     int ModulesVolume = 0; // 0..255
 
+    // Told the new value after a master volume changed, so the settings keep it.
+    std::function<void(int volume)> OnSamplesVolumeChange;
+    std::function<void(int volume)> OnModulesVolumeChange;
+
 private:
     int FindFreeChannel() const;
     static bool IsChannel(int channel) { return channel >= 0 && channel < TMixer::ChannelCount; }
     TModulePlayer* ModuleAt(int module) const;
 
-    TConfig& Settings;
     std::vector<std::unique_ptr<TSampleData>> Samples;
     std::vector<std::unique_ptr<TModulePlayer>> Modules;
     TMixer Mixer{TAudioDevice::RequestedRate};

@@ -2,8 +2,9 @@
 // left, right) become throttle and steering; the car burns fuel, takes damage in crashes (and
 // cargo damage once the car is badly hurt), slows down on poor surfaces and when damaged, and
 // shows its shadow, head and tail lights, light cone, brake and reversing lights and skid
-// marks, and plays its engine, crash, skid and horn sounds. The eight player models
-// (CarModels.h) and the traffic cars derive from it.
+// marks, and plays its engine, crash, skid and horn sounds. The player's car models (one
+// table-driven class, CarModels.h) and the traffic cars derive from it; whatever drives a car
+// (keys, script, autopilot, traffic AI) sets the same input flags, through a TCarController.
 //
 // Ownership: the car owns its shadow, light cone, four lamp glows and its skid marks; it lists
 // them with the host's billboards and removes them again when it is destroyed. A skid mark is

@@ -1,17 +1,17 @@
 // TMeshGrid: the city's buildings and street furniture (layer 0: 3DS models, some solid) and its
-// invisible collision blocks (layer 1) on the 512 x 512 cell grid. Each pass draws the models
-// around the camera's look-at point and rebuilds the physics boxes of the solid objects and
-// blocks there, so only the neighbourhood of the camera exists in the physics world.
+// invisible collision blocks (layer 1) on the 512 x 512 cell grid. Each frame's rebuild finds
+// the models around the camera's look-at point and makes the physics boxes of the solid objects
+// and blocks there, so only the neighbourhood of the camera exists in the physics world; the
+// drawing pass then draws the models it found.
 //
-// Ownership: the engine owns the one grid; the grid owns its cell arrays and the collision boxes
-// of the last pass (each pass destroys the previous pass's boxes). It looks at the engine's
-// camera through the engine's camera owner and puts the boxes into the physics world's space.
+// Ownership: the city scene owns the one grid; the grid owns its cell arrays and the collision
+// boxes of the last pass (each pass destroys the previous pass's boxes). It looks at the engine's
+// camera, which outlives it, and puts the boxes into the physics world's space.
 // Display lists belong to the resource registry.
 #pragma once
 
 #include "engine/Camera.h"
 #include "engine/Model.h"
-#include "engine/Owned.h"
 #include "engine/Vector.h"
 #include "world/OdeHandles.h"
 
@@ -35,6 +35,8 @@ struct TMeshCell {
     int Owner = -1;           // index of the covering object's origin cell; -1 uncovered
     TVector Centre;           // centre of the object in the world
     TVector Extent;           // size along x, y, z (x and y swapped for odd turns)
+    TVector BoxSize;          // sides of the collision box: the extent, four times as tall,
+                              // or a slim model's narrower solid core
 };
 
 class TMeshGrid {
@@ -43,7 +45,7 @@ public:
     static constexpr int Layers = 2;           // 0 models, 1 collision blocks
     static constexpr float BoxHeightScale = 4; // boxes stand four times as tall as the object
 
-    TMeshGrid(const TOwned<TCamera>& camera, TPhysicsWorld& physics);
+    TMeshGrid(const TCamera& camera, TPhysicsWorld& physics);
     ~TMeshGrid();
     TMeshGrid(const TMeshGrid&) = delete;
     TMeshGrid& operator=(const TMeshGrid&) = delete;
@@ -53,8 +55,11 @@ public:
 
     void AddMesh(const TModel& model, int x, int y, bool solid, int rotation, float elevation);
     void AddBlock(const TVector& extent, float x, float y);
+    // Narrows the collision box of the model starting at (x, y) to a core of that width and
+    // depth at its centre: a street lamp is hit at its post, not under its arm.
+    void NarrowBox(int x, int y, float width, float depth);
 
-    // The walk of one pass: destroys the last boxes, finds the objects in view (each once) and
+    // The walk of one frame: destroys the last boxes, finds the objects in view (each once) and
     // makes boxes for the solid ones and for the blocks. Render draws what it found.
     void Rebuild();
     void Render();
@@ -73,7 +78,7 @@ private:
     void VisitModel(int x, int y);
     void VisitBlock(int x, int y);
 
-    const TOwned<TCamera>& Camera;
+    const TCamera& Camera;
     TPhysicsWorld& Physics;
     std::array<std::vector<TMeshCell>, Layers> Cells;
     std::array<std::vector<std::uint8_t>, Layers> Drawn;

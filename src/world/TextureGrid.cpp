@@ -36,7 +36,7 @@ TViewSquare ViewSquare(const TCamera& camera) {
     return {cx - r, cx + r, cy - r, cy + r};
 }
 
-TTextureGrid::TTextureGrid(const TOwned<TCamera>& camera)
+TTextureGrid::TTextureGrid(const TCamera& camera)
     : Camera(camera), Cells(std::size_t(Size) * Size), Drawn(std::size_t(Size) * Size) {}
 
 void TTextureGrid::AddTile(int texture, int x, int y, int rotation, int size) {
@@ -78,7 +78,7 @@ void TTextureGrid::MarkDrawn(const TGroundCell& tile) {
 }
 
 const std::vector<int>& TTextureGrid::FindVisible() {
-    const TViewSquare square = ViewSquare(*Camera);
+    const TViewSquare square = ViewSquare(Camera);
     for (int x = std::max(square.X0, 0); x <= std::min(square.X1, Size - 1); ++x) {
         for (int y = std::max(square.Y0, 0); y <= std::min(square.Y1, Size - 1); ++y) {
             Drawn[std::size_t(CellIndex(x, y))] = 0;
@@ -92,7 +92,7 @@ const std::vector<int>& TTextureGrid::FindVisible() {
                 continue;
             }
             const TGroundCell& tile = Cells[std::size_t(cell.Owner)];
-            if (Camera->SphereInView(tile.Centre, tile.Radius)) {
+            if (Camera.SphereInView(tile.Centre, tile.Radius)) {
                 Visible.push_back(cell.Owner);
                 MarkDrawn(tile);
             }

@@ -1,8 +1,8 @@
 // TTextureGrid: the city's ground, textured square tiles on the 512 x 512 cell grid, drawn
 // around the camera's look-at point.
 //
-// Ownership: the engine owns the one grid; the grid owns its cell arrays and only looks at the
-// engine's camera through the engine's own camera owner, so it always sees the current camera.
+// Ownership: the city scene owns the one grid; the grid owns its cell arrays and only looks at
+// the engine's camera, which outlives it.
 // Texture names belong to the resource registry.
 //
 // Every cell of a tile points to the tile's origin cell, which alone carries the tile's data.
@@ -13,7 +13,6 @@
 #pragma once
 
 #include "engine/Camera.h"
-#include "engine/Owned.h"
 #include "engine/Vector.h"
 
 #include <array>
@@ -40,7 +39,7 @@ class TTextureGrid {
 public:
     static constexpr int Size = 512;
 
-    explicit TTextureGrid(const TOwned<TCamera>& camera); // every cell uncovered
+    explicit TTextureGrid(const TCamera& camera); // every cell uncovered
 
     static bool InGrid(int x, int y) { return x >= 0 && x < Size && y >= 0 && y < Size; }
     static int CellIndex(int x, int y) { return x * Size + y; }
@@ -62,7 +61,7 @@ private:
     void MarkDrawn(const TGroundCell& tile);
     void DrawGrouped();
 
-    const TOwned<TCamera>& Camera;
+    const TCamera& Camera;
     std::vector<TGroundCell> Cells;
     std::vector<std::uint8_t> Drawn; // per cell: its tile was met in this pass
     std::vector<int> Visible;        // origin cells of this pass

@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace kestrany {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(EngineTest, HiddenWindowHasTheRequestedPictureSize) {
     EXPECT_FALSE(Engine.ShowMap);
     EXPECT_EQ(Engine.ParticleKind, 0);
     EXPECT_EQ(Engine.Particles, nullptr);
-    EXPECT_TRUE(Engine.Sprites.IsEmpty() && Engine.Sprites3D.IsEmpty() && Engine.Meshes.IsEmpty() &&
-                Engine.Vehicles.IsEmpty());
+    EXPECT_TRUE(Engine.Sprites.IsEmpty() && Engine.Sprites3D.IsEmpty() && Engine.Meshes.IsEmpty());
+    EXPECT_EQ(Engine.Scene, nullptr);
 }
 
 TEST_F(EngineTest, AddingActivatesAndRemovingDropsEveryEntryOfThatObjectOnly) {
@@ -52,6 +53,31 @@ TEST_F(EngineTest, AddingActivatesAndRemovingDropsEveryEntryOfThatObjectOnly) {
     EXPECT_TRUE(flat.Active);
     Engine.RemoveSprite3D(&flat);
     EXPECT_TRUE(Engine.Sprites3D.IsEmpty());
+}
+
+// The world reaches the engine only as a scene: the three world passes hand it over in the
+// frame's order, with the engine's own camera, and draw nothing without one.
+TEST_F(EngineTest, WorldPassesDrawTheLentSceneWithTheEnginesCamera) {
+    struct TRecordingScene : TScene {
+        std::string Calls;
+        const TCamera* Camera = nullptr;
+        void DrawGround() override { Calls += "ground "; }
+        void DrawBuildings() override { Calls += "buildings "; }
+        void DrawVehicles(const TCamera& camera) override {
+            Calls += "vehicles ";
+            Camera = &camera;
+        }
+    } scene;
+    Engine.DrawGround();
+    Engine.DrawMeshes();
+    Engine.DrawVehicles();
+    Engine.Scene = &scene;
+    Engine.DrawGround();
+    Engine.DrawMeshes();
+    Engine.DrawVehicles();
+    Engine.Scene = nullptr;
+    EXPECT_EQ(scene.Calls, "ground buildings vehicles ");
+    EXPECT_EQ(scene.Camera, Engine.Camera.get());
 }
 
 TEST_F(EngineTest, FloatingPointExceptionsStayMaskedWithTheWindowOpen) {

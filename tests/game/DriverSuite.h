@@ -9,7 +9,7 @@
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
 #include "game/GameEngine.h"
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,11 @@
 #include "engine/Resources.h"
 #include "game/CheckpointSprite.h"
 #include "game/GameEngine.h"
+#include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
-#include "launcher/PlayerData.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
+#include "world/CityScene.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ protected:
 TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {
     ASSERT_EQ(Game->State, gsInGame);
     ASSERT_TRUE(Game->Car);
-    ASSERT_NE(dynamic_cast<TMustangCar*>(Game->Car.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TModelCar*>(Game->Car.get()), nullptr);
+    ASSERT_EQ(dynamic_cast<TModelCar&>(*Game->Car).Model, 0) << "the Mustang";
     float startX = 0, startY = 0;
     Game->Car->GetPosition(startX, startY);
 
@@ -70,23 +72,23 @@ TEST_F(GameEngineDrivingTest, ArrowKeysDriveAndTheModelKeysSwapTheCarInPlace) {
 
     const float heading = Game->Car->Heading;
     Play(3, {{0, {Key::RightCtrl}}, {1, {Key::RightCtrl, Key::Digit1 + 4}}});
-    EXPECT_NE(dynamic_cast<TChevyCar*>(Game->Car.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TModelCar&>(*Game->Car).Model, 4) << "the Chevy";
     float swappedX = 0, swappedY = 0;
     Game->Car->GetPosition(swappedX, swappedY);
     EXPECT_NEAR(swappedX, Game->Car->X, 0.1f);
     EXPECT_NEAR(Game->Car->Heading, heading, 1.0f);
-    EXPECT_EQ(Game->Vehicles.First()->Data, static_cast<TVehicle*>(Game->Car.get()));
-    EXPECT_TRUE(Game->Vehicles.First()->Next->IsEnd()) << "the old car left the vehicle list";
+    EXPECT_EQ(Game->City->Vehicles.First()->Data, static_cast<TVehicle*>(Game->Car.get()));
+    EXPECT_TRUE(Game->City->Vehicles.First()->Next->IsEnd()) << "the old car left the vehicle list";
 }
 
 TEST_F(GameEngineDrivingTest, CAndQTogglePerPressNotPerHeldFrame) {
-    const std::uint8_t mode = Game->CameraMode;
+    const std::uint8_t mode = Game->DrivingCamera.Mode;
     const bool lights = Game->Car->Lights;
     Play(4, {{0, {Key::C, Key::Q}}, {1, {Key::C, Key::Q}}, {2, {Key::C, Key::Q}}});
-    EXPECT_NE(Game->CameraMode, mode);
+    EXPECT_NE(Game->DrivingCamera.Mode, mode);
     EXPECT_NE(Game->Car->Lights, lights);
     Play(3, {{1, {Key::C, Key::Q}}});
-    EXPECT_EQ(Game->CameraMode, mode);
+    EXPECT_EQ(Game->DrivingCamera.Mode, mode);
     EXPECT_EQ(Game->Car->Lights, lights);
 }
 

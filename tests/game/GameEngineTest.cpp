@@ -6,7 +6,7 @@
 #include "DriverSuite.h"
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,13 @@
 #include "engine/DataPath.h"
 #include "engine/Resources.h"
 #include "engine/Screenshot.h"
+#include "engine/Settings.h"
 #include "game/GameEngine.h"
 #include "game/GameMusic.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
-#include "launcher/PlayerData.h"
-#include "launcher/ProcessObjects.h"
+#include "game/PlayerData.h"
+#include "sound/Sound.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -31,19 +32,25 @@ namespace kestrany {
 namespace {
 
 // The game driver needs what the program entry makes before any window: the settings and the
-// sound player. Registered for the whole test_game program, as the game always has them;
-// the settings live in the build's test output, never in the player's home.
+// sound player (silent). Registered for the whole test_game program, as the game always has
+// them; the settings are values only, never the player's stored ones.
 class ProcessObjectsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::filesystem::create_directories(KESTRANY_TEST_OUTPUT);
-        Objects = std::make_unique<TProcessObjects>(true, std::string(KESTRANY_TEST_OUTPUT) +
-                                                              "/test-game-settings.conf");
+        SoundPlayer =
+            std::make_unique<TSound>(Settings.SamplesVolume, Settings.ModulesVolume, true);
+        Config = &Settings;
+        Sound = SoundPlayer.get();
     }
-    void TearDown() override { Objects.reset(); }
+    void TearDown() override {
+        Sound = nullptr;
+        Config = nullptr;
+        SoundPlayer.reset();
+    }
 
 private:
-    std::unique_ptr<TProcessObjects> Objects;
+    TSettings Settings{.Language = 0, .SamplesVolume = 255, .ModulesVolume = 255}; // as new
+    std::unique_ptr<TSound> SoundPlayer;
 };
 
 [[maybe_unused]] ::testing::Environment* const ProcessObjects =

@@ -8,7 +8,7 @@
 #include "engine/FileReading.h"
 #include "engine/Resources.h"
 #include "game/GameEngine.h"
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 #include "world/CityFile.h"
 #include "world/CityFileBytes.h"
 

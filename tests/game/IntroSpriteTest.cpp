@@ -20,9 +20,10 @@ void StepFrames(TSprite& sprite, int frames) {
 // The panorama with a menu the test controls: `Screen` is what the menu shows, `Opened` what
 // the sprite asked for.
 struct TitleFixture {
-    int Screen = 0;
-    std::vector<int> Opened;
-    TIntroSprite Intro{7, [this] { return Screen; }, [this](int s) { Opened.push_back(s); }};
+    TMenuScreen Screen = TMenuScreen::None;
+    std::vector<TMenuScreen> Opened;
+    TIntroSprite Intro{7, [this] { return Screen; },
+                       [this](TMenuScreen s) { Opened.push_back(s); }};
 };
 
 TEST(IntroSpriteTest, StartsAsTheWidePictureBelowTheTopEdge) {
@@ -52,11 +53,13 @@ TEST(IntroSpriteTest, PansLeftAfterFrame150AndStopsAtMinus640) {
 
 TEST(IntroSpriteTest, OpensTheMainMenuOnceAtFrame500UnlessMainMenuOrOptionsShow) {
     struct Case {
-        int Screen;
-        std::vector<int> Opened;
+        TMenuScreen Screen;
+        std::vector<TMenuScreen> Opened;
     };
-    for (const Case& c : {Case{0, {1}}, Case{1, {}}, Case{2, {}}, Case{12, {1}}}) {
-        SCOPED_TRACE(c.Screen);
+    using enum TMenuScreen;
+    for (const Case& c :
+         {Case{None, {Main}}, Case{Main, {}}, Case{Options, {}}, Case{Credits, {Main}}}) {
+        SCOPED_TRACE(int(c.Screen));
         TitleFixture title;
         title.Screen = c.Screen;
         StepFrames(title.Intro, 499);

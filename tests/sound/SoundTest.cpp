@@ -3,7 +3,6 @@
 #include "sound/Sound.h"
 
 #include "engine/Report.h"
-#include "launcher/Config.h"
 #include "sound/AudioFixtures.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +35,9 @@ protected:
     void SetUp() override {
         Folder = fs::temp_directory_path() / ("kestrany-sound-" + std::to_string(::getpid()));
         fs::create_directories(Folder);
-        setenv("XDG_CONFIG_HOME", Folder.c_str(), 1); // the settings never touch the real home
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Settings = std::make_unique<TConfig>();
-        Settings->SamplesVolume = 200;
-        Settings->ModulesVolume = 100;
     }
-    void TearDown() override {
-        Settings.reset();
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { fs::remove_all(Folder); }
 
     std::string Wave(const std::string& name, int frames) {
         const std::string path = (Folder / name).string();
@@ -53,12 +45,14 @@ protected:
         return path;
     }
 
+    // The volumes the settings would start the player with.
+    static constexpr int SamplesVolume = 200, ModulesVolume = 100;
+
     fs::path Folder;
-    std::unique_ptr<TConfig> Settings;
 };
 
 TEST_F(SoundTest, StartsOnTheDummyDriverWithTheConfiguredVolumes) {
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     EXPECT_TRUE(sound.SoundOK);
     EXPECT_STREQ(sound.DriverName(), "dummy");
     EXPECT_EQ(sound.SamplesVolume, 200);
@@ -69,7 +63,7 @@ TEST_F(SoundTest, StartsOnTheDummyDriverWithTheConfiguredVolumes) {
 
 TEST_F(SoundTest, NoOutputUsesTheDummyDriverWhateverTheEnvironmentSays) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
-    TSound sound(*Settings, true);
+    TSound sound(SamplesVolume, ModulesVolume, true);
     EXPECT_TRUE(sound.SoundOK);
     EXPECT_STREQ(sound.DriverName(), "dummy");
 }
@@ -78,7 +72,7 @@ TEST_F(SoundTest, NoOutputUsesTheDummyDriverWhateverTheEnvironmentSays) {
 // dummy driver takes over: either way the game has sound calls that work.
 TEST_F(SoundTest, WithoutADriverSettingAWorkingOutputIsFound) {
     unsetenv("SDL_AUDIODRIVER");
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     EXPECT_TRUE(sound.SoundOK);
     EXPECT_STRNE(sound.DriverName(), "");
 }
@@ -87,7 +81,7 @@ TEST_F(SoundTest, WithoutADriverSettingAWorkingOutputIsFound) {
 // every other call is valid and does nothing.
 TEST_F(SoundTest, WithoutADeviceEveryCallIsValidAndSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     EXPECT_FALSE(sound.SoundOK);
     const int sample = sound.LoadSample(Wave("a.wav", 1000));
     EXPECT_NE(sample, TSound::NoHandle);
@@ -105,7 +99,7 @@ TEST_F(SoundTest, WithoutADeviceEveryCallIsValidAndSilent) {
 }
 
 TEST_F(SoundTest, FreeChannelRequestsNeverTakeTheReservedChannels) {
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     const int sample = sound.LoadSample(Wave("long.wav", 11025 * 60));
     for (int expected = TSound::ReservedChannels; expected < TMixer::ChannelCount; ++expected)
         EXPECT_EQ(sound.PlaySample(sample, TSound::FreeChannel, false), expected);
@@ -122,7 +116,7 @@ TEST_F(SoundTest, FreeChannelRequestsNeverTakeTheReservedChannels) {
 // A one-shot and a looping copy of the same short sample start together: once the one-shot
 // has ended, the looping one must still be playing.
 TEST_F(SoundTest, OneShotEndsWhileTheLoopOnAFixedChannelGoesOn) {
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     const int sample = sound.LoadSample(Wave("short.wav", 1100)); // 0.1 s
     EXPECT_EQ(sound.PlaySample(sample, TSound::EngineChannel, true), 0);
     const int oneShot = sound.PlaySample(sample, TSound::FreeChannel, true); // loop ignored
@@ -136,25 +130,29 @@ TEST_F(SoundTest, OneShotEndsWhileTheLoopOnAFixedChannelGoesOn) {
     EXPECT_FALSE(sound.IsPlaying(32));
 }
 
-TEST_F(SoundTest, VolumeChangesReachTheSettingsOnlyWhenTheyChange) {
-    TSound sound(*Settings, false);
-    Settings->SamplesVolume = 7; // marks what an unchanged volume must leave alone
-    Settings->ModulesVolume = 8;
+// The settings keep the volumes through these reports: each volume reports its own changes,
+// and setting the value it already has reports nothing.
+TEST_F(SoundTest, VolumeChangesAreReportedOnlyWhenTheyChange) {
+    TSound sound(SamplesVolume, ModulesVolume, false);
+    int samples = 7, modules = 8; // what an unchanged volume must leave alone
+    sound.OnSamplesVolumeChange = [&](int volume) { samples = volume; };
+    sound.OnModulesVolumeChange = [&](int volume) { modules = volume; };
     sound.SetSamplesVolume(200);
     sound.SetModulesVolume(100);
-    EXPECT_EQ(Settings->SamplesVolume, 7);
-    EXPECT_EQ(Settings->ModulesVolume, 8);
+    EXPECT_EQ(samples, 7);
+    EXPECT_EQ(modules, 8);
 
     sound.SetSamplesVolume(0);
+    EXPECT_EQ(samples, 0);
+    EXPECT_EQ(modules, 8) << "a samples change reports nothing about the music";
     sound.SetModulesVolume(255);
     EXPECT_EQ(sound.SamplesVolume, 0);
     EXPECT_EQ(sound.ModulesVolume, 255);
-    EXPECT_EQ(Settings->SamplesVolume, 0);
-    EXPECT_EQ(Settings->ModulesVolume, 255);
+    EXPECT_EQ(modules, 255);
 }
 
 TEST_F(SoundTest, PlayModuleJumpsAndReportsThePositionAsTheMusicPlays) {
-    TSound sound(*Settings, false);
+    TSound sound(SamplesVolume, ModulesVolume, false);
     const std::string path = (Folder / "music.xm").string();
     test::WriteModule(path, 4);
     const int module = sound.LoadModule(path);
@@ -176,14 +174,14 @@ TEST_F(SoundTest, GeneratedMusicHasTheTitleOrder) {
     const std::string music = std::string(KESTRANY_TEST_DATA) + "/music/music.xm";
     if (!fs::exists(music))
         GTEST_SKIP() << music << " has not been generated";
-    TSound sound(*Settings, true);
+    TSound sound(SamplesVolume, ModulesVolume, true);
     sound.PlayModule(sound.LoadModule(music), 220);
     EXPECT_EQ(sound.GetOrder(), 220);
     EXPECT_TRUE(WaitFor([&] { return sound.GetRow() > 0; }));
 }
 
 TEST_F(SoundTest, MissingFilesRaiseTheirMessages) {
-    TSound sound(*Settings, true);
+    TSound sound(SamplesVolume, ModulesVolume, true);
     const std::string missing = (Folder / "nothing.wav").string();
     try {
         sound.LoadSample(missing);
@@ -200,7 +198,7 @@ TEST_F(SoundTest, MissingFilesRaiseTheirMessages) {
 }
 
 TEST_F(SoundTest, CorruptFilesAreReportedAndPlayNothing) {
-    TSound sound(*Settings, true);
+    TSound sound(SamplesVolume, ModulesVolume, true);
     std::vector<std::string> reports;
     const TReportHandler previous = SetReportHandler(
         [&](const std::string& text, const std::string&) { reports.push_back(text); });

@@ -17,18 +17,18 @@ namespace {
 // Grids under a camera that sees every cell of its square around (TargetX, TargetY).
 class GridTest : public ::testing::Test {
 protected:
-    TOwned<TCamera> camera = MakeOwned<TCamera>();
+    TCamera camera;
     TPhysicsWorld physics;
     TTextureGrid ground{camera};
     TMeshGrid buildings{camera, physics};
 
     void SetUp() override {
-        for (TPlane& plane : camera->Planes) {
+        for (TPlane& plane : camera.Planes) {
             plane = TPlane{0, 0, 0, 1};
         }
         LookAt(20, 20);
     }
-    void LookAt(float x, float y) { camera->SetTarget(x, y); }
+    void LookAt(float x, float y) { camera.SetTarget(x, y); }
 
     static int Count(const std::vector<int>& list, int value) {
         return int(std::count(list.begin(), list.end(), value));
@@ -172,6 +172,32 @@ TEST(StreetLamps, TheLightHangsOnTheSideTheLampFaces) {
     TCityRecord house = lampRecord;
     house.Place.Id = 3;
     EXPECT_EQ(BuildingRotation(house), 3);
+}
+
+// A street lamp's model reaches over the pavement with its bracket; a car hits only its post,
+// standing at the centre of the cell whichever way the lamp faces, while a house of the same
+// extents keeps its whole box.
+TEST_F(GridTest, AStreetLampIsHitOnlyAtItsPost) {
+    const TModel lamp{14, 1.36f, 0.54f, 1.42f, 0};
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        TMeshGrid grid{camera, physics};
+        TCityRecord record{CityRecordKind::Building, 0, "", {StreetLampModel, 20, 491, 1, 1, 0}, 1};
+        record.Place.Rotation = rotation;
+        PlaceBuilding(grid, record, lamp);
+        record.Place = {3, 24, 491, 1, 1, rotation};
+        PlaceBuilding(grid, record, lamp);
+        grid.Rebuild();
+        ASSERT_EQ(grid.Boxes().size(), 2u) << rotation;
+        const auto post = BoxSides(grid.Boxes()[0]);
+        EXPECT_NEAR(post[0], StreetLampPostWidth, 1e-6) << rotation;
+        EXPECT_NEAR(post[1], StreetLampPostWidth, 1e-6) << rotation;
+        EXPECT_NEAR(post[2], 1.42f * 4, 1e-5) << rotation;
+        const dReal* centre = dGeomGetPosition(grid.Boxes()[0].get());
+        EXPECT_NEAR(centre[0], 20.5, 1e-6) << rotation;
+        EXPECT_NEAR(centre[1], 511 - 491 - 1 + 0.5, 1e-6) << rotation;
+        const auto house = BoxSides(grid.Boxes()[1]);
+        EXPECT_NEAR(house[0] * house[1], 1.36 * 0.54, 1e-5) << rotation;
+    }
 }
 
 TEST_F(GridTest, RecordsPlaceTilesBuildingsAndBlocksAndSkipOtherKinds) {

@@ -1,4 +1,4 @@
-#include "launcher/InputScript.h"
+#include "app/InputScript.h"
 
 #include <charconv>
 #include <fstream>

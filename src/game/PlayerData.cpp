@@ -1,4 +1,4 @@
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <algorithm>
 #include <numeric>

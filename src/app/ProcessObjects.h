@@ -1,10 +1,11 @@
 // TProcessObjects: the objects that live as long as the process, made before any window in
 // this order: the settings (read from their store), then the sound player (started with the
-// settings' volumes). The resource registry is a global of its own, empty from the start.
-// Destroyed in reverse: the sound stops, then the settings are written back.
+// settings' volumes, and reporting its volume changes back into them). The resource registry is
+// a global of its own, empty from the start. Destroyed in reverse: the sound stops, then the
+// settings are written back.
 //
 // Ownership: owns both and publishes them through the globals `Config` and `Sound` for its
-// lifetime; the program entry (and a test that runs the game driver) holds one.
+// lifetime; the program entry holds one.
 #pragma once
 
 #include "launcher/Config.h"

@@ -1,5 +1,5 @@
 // The player's state during a game, built from a profile record.
-#include "launcher/PlayerData.h"
+#include "game/PlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
-// Program entry: reads the command line, finds the data, starts the game driver and runs it.
-// Until the launcher window exists the game starts at once, for the player named by --play
-// (default "Player"), with that player's profile from the profile file (created if missing).
-// Uncaught errors end the program with their message on stderr and a non-zero exit status.
+// Program entry: reads the command line, finds the data and opens the launcher, which runs one
+// game for the chosen player. --play NICK starts the game at once for that player instead, with
+// the profile from the profile file (created if missing). Uncaught errors end the program with
+// their message on stderr and a non-zero exit status.
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/ProcessObjects.h"
 #include "engine/DataPath.h"
 #include "engine/FrameStats.h"
 #include "engine/Random.h"
@@ -9,11 +12,9 @@
 #include "engine/Screenshot.h"
 #include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
+#include "game/PlayerData.h"
 #include "launcher/AtomicFile.h"
-#include "launcher/CommandLine.h"
-#include "launcher/InputScript.h"
-#include "launcher/PlayerData.h"
-#include "launcher/ProcessObjects.h"
+#include "launcher/Launcher.h"
 #include "launcher/ProfileFile.h"
 
 #include <cstdio>
@@ -26,7 +27,6 @@ namespace kestrany {
 namespace {
 
 constexpr int WindowWidth = 640, WindowHeight = 480, ColorDepth = 32;
-constexpr const char* DefaultNick = "Player";
 
 // Feeds a game the script's keys and quits, writes its screenshots, stops it after --frames
 // and measures the loop turns for --stats.
@@ -118,6 +118,27 @@ bool SaveAtEnd(const std::string& profilePath, TProfileReadResult& profiles, int
     }
 }
 
+// One game for `chosen`, run to its end; the player's state as the game left it.
+TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> script,
+                     const TProfileRecord& chosen) {
+    TProfileRecord profile = chosen;
+    if (line.Mission) {
+        profile.Mission = std::uint8_t(*line.Mission);
+    }
+    TGameEngine game(WindowWidth, WindowHeight, ColorDepth, !line.Windowed, profile,
+                     TWindowOptions{line.Hidden, line.Uncapped});
+    TRunControl control(game, line, std::move(script));
+    game.ChosenCarModel = line.CarModel;
+    if (line.Mission || line.CarModel) { // straight into the city, past the title
+        game.SetGameState(gsStartGame);
+    }
+    game.Run();
+    if (line.Stats) {
+        std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
+    }
+    return *game.Player;
+}
+
 int RunGame(const TCommandLine& line, const std::string& programPath) {
     if (line.Help) {
         std::fputs(UsageText(programPath).c_str(), stdout);
@@ -139,30 +160,20 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     }
     TProcessObjects process(line.NoSound);
     const std::string profilePath = ProfileFilePath();
+    const TGameRun play = [&](const TProfileRecord& profile) {
+        return PlayGame(line, std::move(script), profile);
+    };
+    if (!line.PlayNick) {
+        return RunLauncher(profilePath, play);
+    }
     TProfileReadResult profiles = ReadProfileFile(profilePath);
     if (!profiles.Problem.empty()) {
         Report(profiles.Problem, "Kestrany");
     }
     WarnWhenProgressCannotBeSaved(profilePath, profiles);
-    const int player =
-        TakeProfile(profiles.Table, Utf8ToCp1250(line.PlayNick.value_or(DefaultNick)));
-    TProfileRecord profile = profiles.Table.Records()[player];
-    if (line.Mission) {
-        profile.Mission = std::uint8_t(*line.Mission);
-    }
-    TGameEngine game(WindowWidth, WindowHeight, ColorDepth, !line.Windowed, profile,
-                     TWindowOptions{line.Hidden, line.Uncapped});
-    TRunControl control(game, line, std::move(script));
-    game.ChosenCarModel = line.CarModel;
-    if (line.Mission || line.CarModel) { // straight into the city, past the title
-        game.SetGameState(gsStartGame);
-    }
-    game.Run();
-    const bool saved = SaveAtEnd(profilePath, profiles, player, *game.Player);
-    if (line.Stats) {
-        std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
-    }
-    return saved ? 0 : 1;
+    const int player = TakeProfile(profiles.Table, Utf8ToCp1250(*line.PlayNick));
+    const TPlayerData progress = play(profiles.Table.Records()[player]);
+    return SaveAtEnd(profilePath, profiles, player, progress) ? 0 : 1;
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "engine/Settings.h"
+
+namespace kestrany {
+
+TSettings* Config = nullptr;
+
+} // namespace kestrany
