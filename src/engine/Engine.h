@@ -67,6 +67,7 @@ public:
     void DrawMeshes();    // update meshes, scene's buildings, meshes     (EngineSpritePasses)
     void DrawVehicles();  // the scene's vehicles the camera can see      (EngineWorldPasses)
     void DrawSprites3D(); // billboards, then the particle effect         (EngineSpritePasses)
+    void StepParticles(float seconds); // update phase: emit and move the particle effect
     void DrawSprites();   // screen sprites, then the minimap             (EngineSpritePasses)
 
     void SetParticleEffect(int kind, unsigned texture);  // 0 none, 1..4 presets
@@ -92,7 +93,8 @@ public:
     TList<TMesh> Meshes;        // world meshes
 
     std::unique_ptr<TParticleSystem> Particles; // nullptr: no effect
-    int ParticleKind = 0;                       // 0 none, 1..4 preset
+    int ParticleKind = 0;                       // 0 none, 1..4 preset (3 rain, 4 snow)
+    float ParticleClock = 0;                    // ms of particle time, advanced by StepParticles
 
     float LastTime = 0; // clock in milliseconds at the last BeginFrame
     float Delta = 0;    // seconds between the last two BeginFrame calls (unclamped)

@@ -1,5 +1,6 @@
 #include "game/GameEngine.h"
 #include "game/GameMusic.h"
+#include "world/BezierCurve.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
 
@@ -16,6 +17,14 @@
 #include "world/CarModels.h"
 #include "world/CityScene.h"
 
+#include "engine/Settings.h"
+#include "engine/TextEncoding.h"
+#include "game/GameTables.h"
+#include "game/story/FaceSprite.h"
+#include "game/story/StorySprite.h"
+#include "game/texts/TextTables.h"
+#include "sound/Sound.h"
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -24,20 +33,29 @@ namespace kestrany {
 
 namespace {
 
-// Lighting by the hour: street lamps (alpha, size) and the night overlay's alpha. Hours in no
-// row (4..8 and above 24) leave the lighting as it is.
+// Lighting by the hour: street lamps (alpha, size), the night overlay's alpha and its colour.
+// Every hour of the clock has its row, so an hour looks the same whatever came before: night a
+// deep blue-black with the lamps bright, dawn and dusk between, no overlay by day. Hours above
+// 24 leave the lighting as it is.
 struct THourLighting {
     int FirstHour, LastHour;
     std::uint8_t LampAlpha;
     float LampSize;
     int Darkness;
+    std::array<std::uint8_t, 3> Colour;
 };
-constexpr std::array<THourLighting, 4> HourLighting{{
-    {0, 3, 96, 5.0f, 128},
-    {9, 17, 0, 0.0f, 0},
-    {18, 21, 48, 4.0f, 32},
-    {22, 24, 96, 5.0f, 128},
+constexpr std::array<std::uint8_t, 3> NightBlue{4, 8, 34}, DawnBlue{34, 30, 74},
+    DuskViolet{40, 24, 64};
+// clang-format off
+constexpr std::array<THourLighting, 6> HourLighting{{
+    {0,  4,  150, 5.0f, 178, NightBlue},
+    {5,  7,  60,  4.0f, 84,  DawnBlue},
+    {8,  17, 0,   0.0f, 0,   NightBlue},
+    {18, 19, 48,  4.0f, 64,  DuskViolet},
+    {20, 21, 96,  4.5f, 120, DuskViolet},
+    {22, 24, 150, 5.0f, 178, NightBlue},
 }};
+// clang-format on
 
 std::optional<THourLighting> LightingAt(int hour) {
     for (const THourLighting& row : HourLighting) {
@@ -51,6 +69,16 @@ std::optional<THourLighting> LightingAt(int hour) {
 // Missions reachable with Right Ctrl + F1..F10: the first of ten, by the modifier held.
 constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
+}
+
+constexpr int GameOverHour = 19; // the fly-over behind the game-over screen is at dusk
+constexpr int EngineSoundChannel = 0;
+
+// Where a story page's text stands: beside the face, at the foot of the picture.
+constexpr float StoryTextX = 90, StoryTextY = 58, StoryTextSize = 16, StoryLineWidth = 30;
+
+int Language() {
+    return Config ? Config->Language : 0;
 }
 
 // Key C swaps the top and the chase view; the fly-over is left alone.
@@ -138,7 +166,16 @@ void TGameEngine::EnterIntroScreen() {
     PlayMusicFrom(TitleMusicOrder);
 }
 
-void TGameEngine::EnterIntroScene() {}
+void TGameEngine::EnterIntroScene() {
+    UnloadBitmaps(gsIntroScreen);
+    LoadBitmaps(gsIntroScene);
+    IntroSprite->Active = false;
+    CompanyLogo->Active = false;
+    TitleLogo->Active = false;
+    AddSprite(SceneSprite.get());
+    AddSprite(FaceSprite.get());
+    PlayMusicFrom(IntroSceneMusicOrder);
+}
 
 void TGameEngine::EnterStartGame(TGameState from) {
     if (from != gsInGame) { // a restart from gsInGame loads nothing
@@ -148,17 +185,82 @@ void TGameEngine::EnterStartGame(TGameState from) {
 }
 
 void TGameEngine::EnterInGame(TGameState from) {
-    if (from == gsStartGame) {
+    switch (from) {
+    case gsStartGame:
         ShowMenu(TMenuScreen::Briefing);
         if (!Car) {
             StartDriving();
         }
+        break;
+    case gsInMap:
+        ShowCityMap(false);
+        ShowHud(true);
+        break;
+    case gsOutroScene:
+        UnloadBitmaps(gsOutroScene);
+        OutroSprite->Active = false;
+        FaceSprite->Active = false;
+        break;
+    default:
+        break;
     }
 }
 
-void TGameEngine::EnterInMap() {}
+void TGameEngine::EnterInMap() {
+    ShowCityMap(true);
+    ShowHud(false);
+}
 
-void TGameEngine::EnterOutroScene() {}
+// The targets are cleared here once the target engine keeps them.
+void TGameEngine::EnterOutroScene() {
+    LoadBitmaps(gsOutroScene);
+    ShowHud(false);
+    AddSprite(OutroSprite.get());
+    AddSprite(FaceSprite.get());
+    if (Sound) {
+        Sound->StopChannel(EngineSoundChannel);
+    }
+    PlayMusicFrom(OutroMusicOrder);
+}
+
+// A story that has shown its last page moves the game on, after the sprite pass that ended it:
+// the intro into the world, the outro into the fly-over behind the game-over screen.
+void TGameEngine::FinishStories() {
+    if (State == gsIntroScene && SceneSprite && SceneSprite->Finished) {
+        SceneSprite->Finished = false;
+        SetGameState(gsStartGame);
+    } else if (State == gsOutroScene && OutroSprite && OutroSprite->Finished) {
+        OutroSprite->Finished = false;
+        SetHour(GameOverHour);
+        SetCameraMode(TDrivingCamera::FlyOver);
+        SetGameState(gsInGame);
+        ShowMenu(TMenuScreen::GameOver);
+    }
+}
+
+TStorySprite* TGameEngine::ShownStory() const {
+    if (State == gsIntroScene) {
+        return SceneSprite.get();
+    }
+    if (State == gsOutroScene) {
+        return OutroSprite.get();
+    }
+    return nullptr;
+}
+
+// The page's text in the player's story (by the kind of character the face is), upper case,
+// wrapped beside the face.
+void TGameEngine::DrawStoryText() {
+    const TStorySprite* story = ShownStory();
+    if (!story || !story->PageShown) {
+        return;
+    }
+    const int kind = CharacterTable.at(std::size_t(Player->Face)).Kind;
+    const TLanguageString& text = State == gsIntroScene ? IntroStoryPage(story->Page, kind)
+                                                        : OutroStoryPage(story->Page, kind);
+    TextFont->DrawWrappedText(ToDrawnText(text[Language()]), StoryTextX, StoryTextY, StoryTextSize,
+                              StoryLineWidth);
+}
 
 // ---- loop -----------------------------------------------------------------------------------
 
@@ -186,10 +288,13 @@ void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
     case gsIntroScreen:
-    case gsIntroScene:
     case gsInMap:
+        DrawSprites();
+        break;
+    case gsIntroScene:
     case gsOutroScene:
         DrawSprites();
+        DrawStoryText();
         break;
     case gsInGame:
         RenderInGame();
@@ -231,7 +336,13 @@ void TGameEngine::HandleStateKeys() {
             ShowMenu(TMenuScreen::Main);
         }
         if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
-            SetGameState(gsStartGame);
+            SetGameState(Player->Mission == FirstMission ? gsIntroScene : gsStartGame);
+        }
+        break;
+    case gsIntroScene:
+    case gsOutroScene:
+        if (Keys.Pressed(Key::Esc) || Keys.Pressed(Key::Enter) || Keys.Pressed(Key::Space)) {
+            ShownStory()->SkipRequest = true;
         }
         break;
     case gsInGame:
@@ -318,8 +429,12 @@ void TGameEngine::HandleCarKeys() {
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
+// The HUD shows while no menu screen does (the title screen has none).
 void TGameEngine::ShowMenu(TMenuScreen screen) {
     Menu.Show(screen);
+    if (State != gsIntroScreen) {
+        ShowHud(!Menu.IsOpen());
+    }
 }
 
 void TGameEngine::SetHour(int hour) {
@@ -330,6 +445,7 @@ void TGameEngine::SetHour(int hour) {
     if (const auto lighting = LightingAt(hour)) {
         SetLampSprites(lighting->LampAlpha, lighting->LampSize);
         Darkness = lighting->Darkness;
+        NightColour = lighting->Colour;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
+#include "world/RouteTracing.h"
 
 #include <string>
 
@@ -71,6 +72,7 @@ constexpr float StationSymbolHeight = 3.0f;
 // The title or story pictures give way to the loader while the HUD, the models and the city load.
 void TGameEngine::LoadPlayWorld(TGameState from) {
     Sprites.Clear();
+    LoadProgress.Begin(WorldLoadEstimate());
     ShowLoader(true);
     UnloadBitmaps(from);
     LoadBitmaps(gsStartGame);
@@ -91,6 +93,7 @@ void TGameEngine::LoadCity() {
     const std::string path = DataFile(CityFileName);
     const TCityFile city = TCityFile::Load(path); // names the file and the byte of a short read
     const auto& records = city.Records();
+    LoadProgress.SetRemaining(int(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TCityRecord& record = records[i];
         const TPlacement& place = record.Place;
@@ -99,13 +102,13 @@ void TGameEngine::LoadCity() {
             case CityRecordKind::Texture:
                 Resources.AddTexture(Numbered("tile", record.Id),
                                      LoadTexture(CityAssetFile("textures", record.Name)));
-                ShowProgress(record.Id, CityTextureLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             case CityRecordKind::Model: {
                 TModel model;
                 LoadModel(CityAssetFile("meshes", record.Name), "", 1.0f, model);
                 Resources.AddMesh(Numbered("building", record.Id), model);
-                ShowProgress(record.Id, CityModelLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             }
             case CityRecordKind::Tile:
@@ -129,14 +132,24 @@ void TGameEngine::LoadCity() {
         } catch (const std::exception& error) {
             throw EInOutError(RecordError(path, i, record, error.what()));
         }
+        LoadProgress.Advance(1);
         if ((i + 1) % ProgressEvery == 0) {
-            ShowProgress(int(i + 1), CityProgressTotal);
+            ShowProgress(LoadProgress.Show());
         }
     }
     if (!city.HasCellMap()) {
         throw EInOutError("City file " + path + " has no cell map record");
     }
     CellMap = city.CellMap().Words();
+    ShowProgress(LoadProgress.Show());
+    TraceFlyOverCurve(city.CellMap());
+}
+
+// Until the traffic engine keeps its lane loops, the fly-over traces its loop itself, from the
+// same start cell and by the same route tracing.
+void TGameEngine::TraceFlyOverCurve(const TCellMap& map) {
+    const TMapCell start = LaneLoopStartCells.at(FlyOverLoop);
+    FlyOverCurve = TraceRoute(float(start.A), float(start.B), map);
 }
 
 // The traffic engine takes its copy of the cell map here too, once traffic drives the town.
@@ -159,14 +172,26 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     Car->SetPosition(x, y);
     Car->SetHeading(heading);
     City->AddVehicle(Car.get());
+    Warnings.Restart();
 }
 
+// Until the briefing starts missions: the hour, the HUD's symbols, the clock, the car and the
+// weather of the mission's set-up.
 void TGameEngine::StartDriving() {
     const TMissionSetup row = StartingSetupOf(Mission);
+    Player->Reset();
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }
+    if (row.HudSymbols != Unset) {
+        Player->HudSymbols = row.HudSymbols;
+    }
+    if (row.Clock != Unset) {
+        Player->MissionTime = float(row.Clock);
+    }
     CreateCar(ChosenCarModel.value_or(Player->Car), row.StartX, row.StartY, row.StartHeading);
+    StartWeather(row.Weather == Unset ? 0 : row.Weather);
+    ShowHud(!Menu.IsOpen());
 }
 
 } // namespace kestrany
