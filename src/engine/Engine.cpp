@@ -86,6 +86,7 @@ void TEngine::EndFrame() {
         BeforeSwap();
     }
     MainWindow->SwapAndPoll();
+    ++FramesDrawn;
     WaitForFrameSlot();
     CountFrame();
 }

@@ -68,7 +68,7 @@ public:
     void DrawVehicles();  // the scene's vehicles the camera can see      (EngineWorldPasses)
     void DrawSprites3D(); // billboards, then the particle effect         (EngineSpritePasses)
     void StepParticles(float seconds); // update phase: emit and move the particle effect
-    void DrawSprites();   // screen sprites, then the minimap             (EngineSpritePasses)
+    void DrawSprites(); // screen sprites, then the minimap             (EngineSpritePasses)
 
     void SetParticleEffect(int kind, unsigned texture);  // 0 none, 1..4 presets
     void SetLampSprites(std::uint8_t alpha, float size); // every active lamp billboard
@@ -83,10 +83,11 @@ public:
     int Width;  // as requested (640); every 2D formula uses it
     int Height; // (480)
     bool FullScreen;
-    float LastSwapTime = 0; // clock (s) of the last swap: the frame cap
-    float FpsTime = 0;      // clock (s) the current one-second counting window began
-    float FrameCount = 0;   // frames swapped in the current window
-    float Fps = 0;          // frames counted in the last completed window
+    float LastSwapTime = 0;        // clock (s) of the last swap: the frame cap
+    float FpsTime = 0;             // clock (s) the current one-second counting window began
+    float FrameCount = 0;          // frames swapped in the current window
+    float Fps = 0;                 // frames counted in the last completed window
+    std::uint32_t FramesDrawn = 0; // every frame ended since the start (the minimap's blink)
 
     TList<TSprite> Sprites;     // screen sprites
     TList<TSprite3D> Sprites3D; // billboards and flat ground sprites

@@ -146,7 +146,6 @@ void DrawScreenSprite(const TSprite& sprite) {
     glPopMatrix();
 }
 
-
 // The minimap: the city map picture round (MapX, MapY), its frame and a blinking marker, at a
 // fixed place in the lower right of the 640 x 480 screen.
 void DrawMinimap(TEngine& engine) {
@@ -161,7 +160,10 @@ void DrawMinimap(TEngine& engine) {
     glBindTexture(GL_TEXTURE_2D, engine.MapFrameSprite->Texture);
     glColor4ub(255, 255, 255, 255);
     ScreenQuad(492, 20, 620, 148, 0, 0, 1, 1);
-    glColor4f(1, 1, 1, 0.5f + 0.5f * std::sin(30 * static_cast<float>(engine.Window().Clock())));
+    // Blinks by the frames drawn (at the frame cap, 100 a second), so a scripted run shows the
+    // same marker on the same frame however fast it runs.
+    const float seconds = static_cast<float>(engine.FramesDrawn) * 0.01f;
+    glColor4f(1, 1, 1, 0.5f + 0.5f * std::sin(30 * seconds));
     glPointSize(3);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_POINTS);

@@ -27,11 +27,11 @@ class TDrivingCamera {
 public:
     static constexpr int TopView = 0, ChaseView = 1, FlyOver = 2;
 
-    static constexpr float CircleStep = 0.001f;       // radians a frame behind screens 6, 7, 8
-    static constexpr float FlyOverTurn = 0.0005f;     // the fly-over's extra turn a frame
-    static constexpr float FlyOverStep = 0.01f;       // curve parameter a frame
-    static constexpr float FlyOverLookAhead = 0.1f;   // parameter of the direction point
-    static constexpr float FlyOverLead = 2;           // units the view leads the curve point
+    static constexpr float CircleStep = 0.001f;     // radians a frame behind screens 6, 7, 8
+    static constexpr float FlyOverTurn = 0.0005f;   // the fly-over's extra turn a frame
+    static constexpr float FlyOverStep = 0.01f;     // curve parameter a frame
+    static constexpr float FlyOverLookAhead = 0.1f; // parameter of the direction point
+    static constexpr float FlyOverLead = 2;         // units the view leads the curve point
 
     // Nothing when `mode` is the current one; else view range, pitch and distance of the mode.
     // The fly-over starts at the first knot of `flyOverCurve` (kept; none: it stays put).

@@ -1,8 +1,8 @@
 #include "game/GameEngine.h"
 #include "game/GameMusic.h"
-#include "world/BezierCurve.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
+#include "world/BezierCurve.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"

@@ -18,8 +18,8 @@
 
 #include "engine/Engine.h"
 #include "game/DrivingCamera.h"
-#include "game/GameState.h"
 #include "game/GameLoadProgress.h"
+#include "game/GameState.h"
 #include "game/hud/Hud.h"
 #include "game/hud/HudWarnings.h"
 #include "game/menu/MenuImprovedEngine.h"
@@ -131,18 +131,18 @@ public:
     THud Hud;                 // what the player sees of the state while driving
     TDrivingCamera DrivingCamera;
 
-    int Darkness = 0;                                  // alpha 0..255 of the night overlay
+    int Darkness = 0;                                 // alpha 0..255 of the night overlay
     std::array<std::uint8_t, 3> NightColour{0, 0, 0}; // its colour, by the hour
 
     std::unique_ptr<TSprite> LoaderSprite;
     std::unique_ptr<TIntroSprite> IntroSprite;
     std::unique_ptr<TLogoSprite> CompanyLogo;
     std::unique_ptr<TLogoSprite> TitleLogo;
-    std::unique_ptr<TSceneSprite> SceneSprite; // the intro story
-    std::unique_ptr<TOutroSprite> OutroSprite; // the outro story
-    std::unique_ptr<TFaceSprite> FaceSprite;   // the player's face beside a story
-    THudWarnings Warnings;                     // damage, cargo and fuel, once each
-    TLoadProgress LoadProgress;                // the loader's bar over the whole load
+    std::unique_ptr<TSceneSprite> SceneSprite;  // the intro story
+    std::unique_ptr<TOutroSprite> OutroSprite;  // the outro story
+    std::unique_ptr<TFaceSprite> FaceSprite;    // the player's face beside a story
+    THudWarnings Warnings;                      // damage, cargo and fuel, once each
+    TLoadProgress LoadProgress;                 // the loader's bar over the whole load
     static constexpr int FlyOverLoop = 23;      // the traffic's lane loop the fly-over follows
     std::unique_ptr<TBezierCurve> FlyOverCurve; // traced from that loop's start cell
 
@@ -186,7 +186,7 @@ private:
     void FinishStories();             // acts on a story that has shown its last page
     void StartWeather(int kind);      // rain (3), snow (4) or none
     void TraceFlyOverCurve(const TCellMap& map);
-    void StepGameLogic();             // UpdateMission's steps before the mission's rules
+    void StepGameLogic(); // UpdateMission's steps before the mission's rules
 };
 
 } // namespace kestrany

@@ -12,10 +12,10 @@
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
 #include "game/PlayerData.h"
-#include "world/CityFile.h"
 #include "game/story/FaceSprite.h"
 #include "game/story/StorySprite.h"
 #include "sound/Sound.h"
+#include "world/CityFile.h"
 
 #include <GLFW/glfw3.h>
 
@@ -277,7 +277,7 @@ void TGameEngine::LoadBitmaps(TGameState state) {
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
         if (loadingWorld) {
             LoadProgress.Advance();
-        ShowProgress(LoadProgress.Show());
+            ShowProgress(LoadProgress.Show());
         }
     }
     switch (state) {

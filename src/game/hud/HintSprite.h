@@ -12,9 +12,9 @@ namespace kestrany {
 
 class THintSprite : public TSprite {
 public:
-    static constexpr int SlideFrames = 47;  // frames 1..47 up, 401..447 down
-    static constexpr int LeaveFrame = 401;  // the slide down begins
-    static constexpr int LastFrame = 448;   // after it the hint is gone
+    static constexpr int SlideFrames = 47;         // frames 1..47 up, 401..447 down
+    static constexpr int LeaveFrame = 401;         // the slide down begins
+    static constexpr int LastFrame = 448;          // after it the hint is gone
     static constexpr int TextDX = 40, TextDY = 12; // the text, from the icon's corner
 
     explicit THintSprite(unsigned texture);

@@ -150,7 +150,8 @@ void THud::Create(TEngine& engine, unsigned faceTexture) {
     Location = std::make_unique<TLocationSprite>(Resources.GetTexture("map_arrow"));
     CityMap = std::make_unique<TSprite>(Resources.GetTexture("city_map"), CityMapX, CityMapY,
                                         CityMapWidth, CityMapHeight, 255);
-    MapOutline = std::make_unique<TSprite>(Resources.GetTexture("map_outline"), 0, 0, 128, 128, 255);
+    MapOutline =
+        std::make_unique<TSprite>(Resources.GetTexture("map_outline"), 0, 0, 128, 128, 255);
     engine.MapSprite = CityMap.get();
     engine.MapFrameSprite = MapOutline.get();
 }

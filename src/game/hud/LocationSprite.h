@@ -11,7 +11,7 @@ namespace kestrany {
 
 class TLocationSprite : public TSprite {
 public:
-    static constexpr int Period = 64;            // frames of one pulse
+    static constexpr int Period = 64;             // frames of one pulse
     static constexpr int MapDX = 90, MapDY = -54; // world cell -> map picture pixel
 
     explicit TLocationSprite(unsigned texture) : TSprite(texture, 0, 0, 16, 16, 255) {}

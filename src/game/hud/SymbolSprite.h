@@ -22,14 +22,15 @@ inline constexpr int HudSymbolCount = 6;
 
 // The registered picture of each symbol.
 inline constexpr std::array<const char*, HudSymbolCount> HudSymbolTextures{
-    "symbol_fuel", "symbol_damage", "symbol_time", "symbol_targets", "symbol_load",
-    "symbol_fragile"};
+    "symbol_fuel",    "symbol_damage", "symbol_time",
+    "symbol_targets", "symbol_load",   "symbol_fragile"};
 
 class TSymbolSprite : public TSprite {
 public:
     static constexpr int FirstSlotX = 590, SlotStep = 50, RowY = 440;
 
-    TSymbolSprite(unsigned texture, int symbol) : TSprite(texture, 0, 0, 32, 32, 255), Symbol(symbol) {}
+    TSymbolSprite(unsigned texture, int symbol)
+        : TSprite(texture, 0, 0, 32, 32, 255), Symbol(symbol) {}
 
     void PlaceInSlot(int slot) {
         X = FirstSlotX - SlotStep * slot;

@@ -54,8 +54,8 @@ void TStorySprite::CheckState() {
         return;
     }
     const TMusicPosition now = Music ? Music() : TMusicPosition{};
-    const bool pageTurn =
-        now.Row == PageTurnRow && std::ranges::find(PageTurnOrders, now.Order) != PageTurnOrders.end();
+    const bool pageTurn = now.Row == PageTurnRow &&
+                          std::ranges::find(PageTurnOrders, now.Order) != PageTurnOrders.end();
     if (pageTurn || SkipRequest) {
         FadeState = FadingOut;
     }

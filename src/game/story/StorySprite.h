@@ -42,8 +42,8 @@ public:
 
     TFadeState FadeState = NextPage;
     int Frames = 0;
-    int Page = 0;           // 1..PageCount while a page is on; past it when finished
-    bool PageShown = false; // the page is fully in: the driver draws its text
+    int Page = 0;             // 1..PageCount while a page is on; past it when finished
+    bool PageShown = false;   // the page is fully in: the driver draws its text
     bool SkipRequest = false; // set by the driver on Esc, Enter or Space
     bool Finished = false;    // the last page has gone: the driver moves the game on
 
