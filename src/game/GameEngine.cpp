@@ -71,21 +71,15 @@ constexpr int MissionSelectBase(bool upHeld, bool rightShiftHeld) {
     return upHeld ? 21 : rightShiftHeld ? 11 : 1;
 }
 
-constexpr int GameOverHour = 19; // the fly-over behind the game-over screen is at dusk
-constexpr int EngineSoundChannel = 0;
-
-// Where a story page's text stands: beside the face, at the foot of the picture.
-constexpr float StoryTextX = 90, StoryTextY = 58, StoryTextSize = 16, StoryLineWidth = 30;
-
-int Language() {
-    return Config ? Config->Language : 0;
-}
-
 // Key C swaps the top and the chase view; the fly-over is left alone.
 constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivingCamera::TopView,
                                               TDrivingCamera::FlyOver};
 
 } // namespace
+
+int TextLanguage() {
+    return Config ? Config->Language : 0;
+}
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
@@ -166,17 +160,6 @@ void TGameEngine::EnterIntroScreen() {
     PlayMusicFrom(TitleMusicOrder);
 }
 
-void TGameEngine::EnterIntroScene() {
-    UnloadBitmaps(gsIntroScreen);
-    LoadBitmaps(gsIntroScene);
-    IntroSprite->Active = false;
-    CompanyLogo->Active = false;
-    TitleLogo->Active = false;
-    AddSprite(SceneSprite.get());
-    AddSprite(FaceSprite.get());
-    PlayMusicFrom(IntroSceneMusicOrder);
-}
-
 void TGameEngine::EnterStartGame(TGameState from) {
     if (from != gsInGame) { // a restart from gsInGame loads nothing
         LoadPlayWorld(from);
@@ -209,57 +192,6 @@ void TGameEngine::EnterInGame(TGameState from) {
 void TGameEngine::EnterInMap() {
     ShowCityMap(true);
     ShowHud(false);
-}
-
-// The targets are cleared here once the target engine keeps them.
-void TGameEngine::EnterOutroScene() {
-    LoadBitmaps(gsOutroScene);
-    ShowHud(false);
-    AddSprite(OutroSprite.get());
-    AddSprite(FaceSprite.get());
-    if (Sound) {
-        Sound->StopChannel(EngineSoundChannel);
-    }
-    PlayMusicFrom(OutroMusicOrder);
-}
-
-// A story that has shown its last page moves the game on, after the sprite pass that ended it:
-// the intro into the world, the outro into the fly-over behind the game-over screen.
-void TGameEngine::FinishStories() {
-    if (State == gsIntroScene && SceneSprite && SceneSprite->Finished) {
-        SceneSprite->Finished = false;
-        SetGameState(gsStartGame);
-    } else if (State == gsOutroScene && OutroSprite && OutroSprite->Finished) {
-        OutroSprite->Finished = false;
-        SetHour(GameOverHour);
-        SetCameraMode(TDrivingCamera::FlyOver);
-        SetGameState(gsInGame);
-        ShowMenu(TMenuScreen::GameOver);
-    }
-}
-
-TStorySprite* TGameEngine::ShownStory() const {
-    if (State == gsIntroScene) {
-        return SceneSprite.get();
-    }
-    if (State == gsOutroScene) {
-        return OutroSprite.get();
-    }
-    return nullptr;
-}
-
-// The page's text in the player's story (by the kind of character the face is), upper case,
-// wrapped beside the face.
-void TGameEngine::DrawStoryText() {
-    const TStorySprite* story = ShownStory();
-    if (!story || !story->PageShown) {
-        return;
-    }
-    const int kind = CharacterTable.at(std::size_t(Player->Face)).Kind;
-    const TLanguageString& text = State == gsIntroScene ? IntroStoryPage(story->Page, kind)
-                                                        : OutroStoryPage(story->Page, kind);
-    TextFont->DrawWrappedText(ToDrawnText(text[Language()]), StoryTextX, StoryTextY, StoryTextSize,
-                              StoryLineWidth);
 }
 
 // ---- loop -----------------------------------------------------------------------------------

@@ -13,7 +13,8 @@
 // (the engine's lists only point at them). Members are defined beside the modules they drive:
 // GameEngine.cpp (states, loop, input, lighting), GameLoading.cpp (sounds, music, bitmaps,
 // meshes, the one-frame screens), GameWorld.cpp (city, stations, the player's car),
-// GameFrame.cpp (the game-logic step and the in-game drawing).
+// GameFrame.cpp (the game-logic step, the HUD's part in it and the in-game drawing),
+// GameStory.cpp (the intro and outro stories).
 #pragma once
 
 #include "engine/Engine.h"
@@ -52,6 +53,10 @@ class TStorySprite;
 struct TLanguageString;
 class TSprite3D;
 struct TProfileRecord;
+
+// The language of every text the game draws: the settings' (0 English, 1 Czech), English
+// when there are no settings.
+int TextLanguage();
 
 // Steps of a whole world load before the city file tells its records: the HUD pictures, the
 // models and the records a city file of this town has.

@@ -19,17 +19,12 @@ namespace kestrany {
 namespace {
 
 constexpr float StationSpeed = 1; // a car slower than this stands in a station
-constexpr int EngineSoundChannel = 0;
 constexpr float ParticleStepSeconds = 0.01f; // the weather's time per frame, at the frame cap
 
 // Behind the end-of-mission and briefing screens the camera circles round the car.
 bool CirclingBehind(TMenuScreen screen) {
     return screen == TMenuScreen::MissionAccomplished || screen == TMenuScreen::MissionFailed ||
            screen == TMenuScreen::Briefing;
-}
-
-int Language() {
-    return Config ? Config->Language : 0;
 }
 
 } // namespace
@@ -104,7 +99,7 @@ void TGameEngine::ShowCityMap(bool on) {
     if (Sound) {
         Sound->PlaySample(Resources.GetSample("city_map"), -1, false);
         if (on) {
-            Sound->SetChannelVolume(0, EngineSoundChannel);
+            Sound->SetChannelVolume(0, TSound::EngineChannel);
         }
     }
     Hud.ShowCityMap(*this, on, Car ? Car->X : 0, Car ? Car->Y : 0);
@@ -127,7 +122,7 @@ void TGameEngine::RenderInGame() {
         Menu.Draw();
     } else {
         Hud.Draw(TakeHudSnapshot(*Player, Car.get(), AtPetrolStation || AtService),
-                 {*ItemFont, Language(), FrameCounter});
+                 {*ItemFont, TextLanguage(), FrameCounter});
     }
 }
 
