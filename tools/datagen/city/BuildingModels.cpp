@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "city/YardModels.h"
 #include "common/Model3ds.h"
 
 namespace datagen::city {
@@ -210,35 +211,28 @@ void Building(MeshBuilder& m, const TSpec& style, Random& rng) {
         Tower(m, style, width, top);
 }
 
-// A rough ellipsoid of latitude and longitude quads (tree crowns).
-void Ellipsoid(MeshBuilder& m, Vec3 centre, Vec3 radius, UvRect uv) {
-    const int slices = 8, stacks = 5;
-    auto point = [&](int i, int j) {
-        const double lon = 2 * M_PI * i / slices, lat = M_PI * j / stacks - M_PI / 2;
-        return V(centre.X + radius.X * float(std::cos(lat) * std::cos(lon)),
-                 centre.Y + radius.Y * float(std::cos(lat) * std::sin(lon)),
-                 centre.Z + radius.Z * float(std::sin(lat)));
-    };
-    for (int i = 0; i < slices; ++i)
-        for (int j = 0; j < stacks; ++j)
-            m.Quad(point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), uv);
-}
-
+// A slim post with a bracket along x: a pair of lanterns on a crossbar over the road (+x, where
+// the game hangs the light, 0.6 from the post at 1.34) and a hanging basket of flowers behind.
+// The bracket reaches as far back as forward, so the post stands at the model's centre, where
+// the game gives it its collision box; the lanterns' crossbar makes the model half a cell deep.
 void Lamp(MeshBuilder& m) {
     const UvRect metal = SurfaceUv(TSurface::Metal), glass = SurfaceUv(TSurface::LampGlass);
-    // A low concrete pad: it also gives the lamp the whole cell as its footprint.
-    m.Box(V(-0.31f, -0.31f, 0), V(0.31f, 0.31f, 0.02f), SurfaceUv(TSurface::Stone));
-    m.CylinderZ(V(0, 0, 0.05f), 0.045f, 1.33f, 8, metal, metal);
-    m.Box(V(0, -0.03f, 1.36f), V(0.75f, 0.03f, 1.42f), metal);
-    const UvRect head[6] = {metal, metal, metal, metal, glass, metal};
-    m.Box(V(0.6f, -0.1f, 1.3f), V(0.82f, 0.1f, 1.4f), head, true);
+    m.CylinderZ(V(0, 0, 0), 0.06f, 0.12f, 8, metal, metal);
+    m.CylinderZ(V(0, 0, 0.12f), 0.035f, 1.3f, 8, metal, metal);
+    m.Box(V(-0.68f, -0.02f, 1.37f), V(0.62f, 0.02f, 1.42f), metal);
+    m.Box(V(0.57f, -0.25f, 1.37f), V(0.63f, 0.25f, 1.42f), metal);
+    const UvRect lantern[6] = {glass, glass, glass, glass, glass, metal};
+    for (float y0 : {-0.27f, 0.12f})
+        m.Box(V(0.52f, y0, 1.27f), V(0.68f, y0 + 0.15f, 1.37f), lantern, true);
+    m.Box(V(-0.31f, -0.01f, 1.22f), V(-0.29f, 0.01f, 1.37f), metal);
+    m.Ellipsoid(V(-0.3f, 0, 1.14f), V(0.12f, 0.12f, 0.08f), SurfaceUv(TSurface::Leaves));
 }
 
 void LeafyTree(MeshBuilder& m, Random& rng) {
     m.CylinderZ(V(0, 0, 0), 0.07f, 0.7f, 6, SurfaceUv(TSurface::Bark), SurfaceUv(TSurface::Bark),
                 false);
     const float r = float(rng.Uniform(0.40, 0.46));
-    Ellipsoid(m, V(0, 0, 1.05f), V(r, r, 0.55f), SurfaceUv(TSurface::Leaves));
+    m.Ellipsoid(V(0, 0, 1.05f), V(r, r, 0.55f), SurfaceUv(TSurface::Leaves));
 }
 
 void Conifer(MeshBuilder& m) {
@@ -334,6 +328,8 @@ const std::vector<TModelInfo>& ModelCatalogue() {
         std::vector<TModelInfo> infos;
         for (const TSpec& style : Styles())
             infos.push_back(style.Info);
+        for (const TModelInfo& info : YardModelCatalogue())
+            infos.push_back(info);
         return infos;
     }();
     return catalogue;
@@ -346,10 +342,12 @@ const TModelInfo& ModelInfo(TModel model) {
     throw std::logic_error("Model " + std::to_string(int(model)) + " is not in the catalogue");
 }
 
-void WriteBuildingModels(const std::filesystem::path& folder, Random& rng) {
+void WriteBuildingModels(const std::filesystem::path& folder, Random& rng,
+                         std::vector<PictureRecord>* sheet) {
     WriteBuildingAtlas(folder / BuildingAtlasFile, rng);
     for (const TSpec& style : Styles())
         WriteModel3ds(folder / style.Info.File, BuildModel(style, rng));
+    WriteYardModels(folder, rng, sheet);
 }
 
 } // namespace datagen::city
