@@ -18,7 +18,7 @@ namespace kestrany {
 
 namespace {
 
-constexpr float StationSpeed = 1; // a car slower than this stands in a station
+constexpr float StationSpeed = 1;            // a car slower than this stands in a station
 constexpr float ParticleStepSeconds = 0.01f; // the weather's time per frame, at the frame cap
 
 // Behind the end-of-mission and briefing screens the camera circles round the car.

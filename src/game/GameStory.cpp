@@ -83,8 +83,8 @@ void TGameEngine::DrawStoryText() {
     const int kind = CharacterTable.at(std::size_t(Player->Face)).Kind;
     const TLanguageString& text = State == gsIntroScene ? IntroStoryPage(story->Page, kind)
                                                         : OutroStoryPage(story->Page, kind);
-    TextFont->DrawWrappedText(ToDrawnText(text[TextLanguage()]), StoryTextX, StoryTextY, StoryTextSize,
-                              StoryLineWidth);
+    TextFont->DrawWrappedText(ToDrawnText(text[TextLanguage()]), StoryTextX, StoryTextY,
+                              StoryTextSize, StoryLineWidth);
 }
 
 } // namespace kestrany

@@ -193,9 +193,9 @@ TEST_F(GameFrameTest, WarningsShowOnceAndAHintArrivingWhileOneShowsIsDropped) {
     Play(60); // slid in
     const TRgbImage hint = DrawnFrame();
     Save(hint, "hud-hint.png");
-    EXPECT_GT(CountIn(hint, 60, 20, 400, 40,
-                      [](TRgb c) { return c.R > 230 && c.G > 230 && c.B > 230; }),
-              100)
+    EXPECT_GT(
+        CountIn(hint, 60, 20, 400, 40, [](TRgb c) { return c.R > 230 && c.G > 230 && c.B > 230; }),
+        100)
         << "the hint's text in white beside its icon";
 
     // The hint leaves after 449 frames; nothing crosses again, so nothing follows it.
