@@ -51,9 +51,10 @@ constexpr std::array<TParticlePreset, 4> ParticlePresets = {{
     // rain: fast slanted streaks that reach the ground
     {Pi - 0.12f, 0.02f, 0, 0.02f, 0,   14.0f, 1.0f,  700,  0,    420,  60,  {0, 0, 0, 0},  0,
      {0.55f, 0.62f, 0.8f, 0},  14, 0.02f, 0.035f},
-    // snow: soft flakes drifting down and sideways
-    {Pi,        0.35f, 0, 0.35f, 0,    1.3f,  0.3f,  900,  0,    3800, 600, {0, 0, 0, 0},  0.25f,
-     {1, 1, 1, 0},             4,  0.08f, 0},
+    // snow: soft flakes drifting down and sideways; few of them, since every quad costs on a
+    // software renderer
+    {Pi,        0.35f, 0, 0.35f, 0,    1.3f,  0.3f,  450,  0,    3800, 600, {0, 0, 0, 0},  0.25f,
+     {1, 1, 1, 0},             2,  0.09f, 0},
 }};
 // clang-format on
 

@@ -266,7 +266,7 @@ TEST_F(SpritePassesTest, ParticleEffects) {
 
 TEST_F(SpritePassesTest, ParticlesShowAsSmallBrightQuads) {
     Engine->SetParticleEffect(4, WhiteTexture);
-    for (int frame = 0; frame < 15; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) { // two flakes a step
         Engine->StepParticles(0.01f);
     }
     Engine->BeginFrame();
