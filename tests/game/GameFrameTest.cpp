@@ -1,8 +1,9 @@
-// The in-game frame end to end in one game (hidden window, under Xvfb): the intro story from the
-// title into the city, the loader's bar, the HUD's hints, station flags and warnings, its texts'
-// shadow, the city map's ring, the camera's fly-over and circling, and the outro into the
-// fly-over. The tests run in order on the same driver. The settings and the sound player come
-// from this test program's global environment (GameLoadingTest.cpp).
+// The in-game frame end to end (hidden window, under Xvfb): the intro story from the title into
+// the city (a game of its own), and in a game that drives from the start the loader's bar, the
+// HUD's hints, station flags and warnings, its texts' shadow, the city map's ring, the camera's
+// fly-over and circling, and the outro into the fly-over. Each test stands alone (ctest runs
+// them one by one). The settings and the sound player come from this test program's global
+// environment (GameLoadingTest.cpp).
 #include "DriverSuite.h"
 #include "engine/GLFont.h"
 #include "engine/Screenshot.h"
@@ -59,8 +60,9 @@ void Save(const TRgbImage& image, const std::string& name) {
 class GameFrameTest : public TDriverSuite {
 protected:
     static void SetUpTestSuite() {
-        StartDriver(); // a new player: mission 1, so the title leads into the intro story
+        StartDriver();
         Game->ChosenCarModel = 6;
+        Game->SetGameState(gsStartGame);
     }
 
     // Runs the main loop for `frames` turns with the keys of each turn from `script`; `shots`
@@ -126,7 +128,13 @@ bool Lit(TRgb c) {
     return c.R + c.G + c.B > 120;
 }
 
-TEST_F(GameFrameTest, TheIntroStoryShowsItsPagesWithFaceAndTextAndLeadsIntoTheCity) {
+// A new player (mission 1) goes from the title through the story.
+class GameStoryTest : public GameFrameTest {
+protected:
+    static void SetUpTestSuite() { StartDriver(); }
+};
+
+TEST_F(GameStoryTest, TheIntroStoryShowsItsPagesWithFaceAndTextAndLeadsIntoTheCity) {
     ASSERT_EQ(Game->State, gsIntroScreen);
     Play(2, {{0, {Key::Enter}}});
     ASSERT_EQ(Game->State, gsIntroScene) << "mission 1: the story comes first";
