@@ -148,8 +148,7 @@ public:
     std::unique_ptr<TFaceSprite> FaceSprite;    // the player's face beside a story
     THudWarnings Warnings;                      // damage, cargo and fuel, once each
     TLoadProgress LoadProgress;                 // the loader's bar over the whole load
-    static constexpr int FlyOverLoop = 23;      // the traffic's lane loop the fly-over follows
-    std::unique_ptr<TBezierCurve> FlyOverCurve; // traced from that loop's start cell
+    std::unique_ptr<TBezierCurve> FlyOverCurve; // the traffic's fly-over lane loop, traced
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area

@@ -16,6 +16,7 @@
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
 #include "world/RouteTracing.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <string>
 
@@ -145,10 +146,10 @@ void TGameEngine::LoadCity() {
     TraceFlyOverCurve(city.CellMap());
 }
 
-// Until the traffic engine keeps its lane loops, the fly-over traces its loop itself, from the
-// same start cell and by the same route tracing.
+// Until the driver runs the traffic engine, the fly-over traces the traffic's loop itself, from
+// the same start cell and by the same route tracing.
 void TGameEngine::TraceFlyOverCurve(const TCellMap& map) {
-    const TMapCell start = LaneLoopStartCells.at(FlyOverLoop);
+    const TMapCell start = LaneLoopStartCells.at(TTrafficEngine::FlyOverCurve);
     FlyOverCurve = TraceRoute(float(start.A), float(start.B), map);
 }
 
