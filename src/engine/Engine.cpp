@@ -87,6 +87,7 @@ void TEngine::EndFrame() {
         BeforeSwap();
     }
     MainWindow->SwapAndPoll();
+    ++FramesDrawn;
     WaitForFrameSlot();
     CountFrame();
 }

@@ -15,6 +15,8 @@
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
+#include "world/RouteTracing.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <string>
 
@@ -71,6 +73,7 @@ constexpr float StationSymbolHeight = 3.0f;
 // The title or story pictures give way to the loader while the HUD, the models and the city load.
 void TGameEngine::LoadPlayWorld(TGameState from) {
     Sprites.Clear();
+    LoadProgress.Begin(WorldLoadEstimate());
     ShowLoader(true);
     UnloadBitmaps(from);
     LoadBitmaps(gsStartGame);
@@ -91,6 +94,7 @@ void TGameEngine::LoadCity() {
     const std::string path = DataFile(CityFileName);
     const TCityFile city = TCityFile::Load(path); // names the file and the byte of a short read
     const auto& records = city.Records();
+    LoadProgress.SetRemaining(int(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TCityRecord& record = records[i];
         const TPlacement& place = record.Place;
@@ -99,13 +103,13 @@ void TGameEngine::LoadCity() {
             case CityRecordKind::Texture:
                 Resources.AddTexture(Numbered("tile", record.Id),
                                      LoadTexture(CityAssetFile("textures", record.Name)));
-                ShowProgress(record.Id, CityTextureLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             case CityRecordKind::Model: {
                 TModel model;
                 LoadModel(CityAssetFile("meshes", record.Name), "", 1.0f, model);
                 Resources.AddMesh(Numbered("building", record.Id), model);
-                ShowProgress(record.Id, CityModelLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             }
             case CityRecordKind::Tile:
@@ -129,14 +133,24 @@ void TGameEngine::LoadCity() {
         } catch (const std::exception& error) {
             throw EInOutError(RecordError(path, i, record, error.what()));
         }
+        LoadProgress.Advance(1);
         if ((i + 1) % ProgressEvery == 0) {
-            ShowProgress(int(i + 1), CityProgressTotal);
+            ShowProgress(LoadProgress.Show());
         }
     }
     if (!city.HasCellMap()) {
         throw EInOutError("City file " + path + " has no cell map record");
     }
     CellMap = city.CellMap().Words();
+    ShowProgress(LoadProgress.Show());
+    TraceFlyOverCurve(city.CellMap());
+}
+
+// Until the driver runs the traffic engine, the fly-over traces the traffic's loop itself, from
+// the same start cell and by the same route tracing.
+void TGameEngine::TraceFlyOverCurve(const TCellMap& map) {
+    const TMapCell start = LaneLoopStartCells.at(TTrafficEngine::FlyOverCurve);
+    FlyOverCurve = TraceRoute(float(start.A), float(start.B), map);
 }
 
 // The traffic engine takes its copy of the cell map here too, once traffic drives the town.
@@ -159,19 +173,28 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     Car->SetPosition(x, y);
     Car->SetHeading(heading);
     City->AddVehicle(Car.get());
+    Warnings.Restart();
 }
 
-// The common part and the mission's hour and start; the rest of each mission's set-up (traffic,
-// targets, clock, cargo, music) belongs to the mission rules.
+// The common part and the mission's hour, HUD symbols, clock, car, start and weather; the rest
+// of each mission's set-up (traffic, targets, cargo, music) belongs to the mission rules.
 void TGameEngine::StartMission(int number) {
     Mission = std::uint8_t(number);
     Delivered = 0;
-    Player->Reset();
     const TMissionSetup row = StartingSetupOf(Mission);
+    Player->Reset();
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }
+    if (row.HudSymbols != Unset) {
+        Player->HudSymbols = row.HudSymbols;
+    }
+    if (row.Clock != Unset) {
+        Player->MissionTime = float(row.Clock);
+    }
     CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
+    StartWeather(row.Weather == Unset ? 0 : row.Weather);
+    ShowHud(!Menu.IsOpen());
 }
 
 } // namespace kestrany
