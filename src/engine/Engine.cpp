@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Gamepad.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScreenDrawing.h"
 
@@ -24,6 +25,7 @@ TEngine::TEngine(int width, int height, bool fullScreen, int /*colorDepth*/,
     MainWindow =
         std::make_unique<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
     Keyboard.Attach(*MainWindow);
+    LoadGamepadMappings();
     Camera = std::make_unique<TCamera>();
     Follower = TCarFollower(5.0f, 5.0f, 4.0f);
     SetGLState();

@@ -64,7 +64,7 @@ TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
     : TEngine(width, height, fullScreen, colorDepth, options), Menu(PlayMusicFrom) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
-    CarControl = std::make_unique<TKeyCarController>(Keys);
+    CarControl = std::make_unique<TKeyCarController>(Keys, Pad.Driving);
     Player = std::make_unique<TPlayerData>(profile);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
@@ -199,6 +199,7 @@ void TGameEngine::RenderFrame() {
     case gsQuit:
         break;
     }
+    Screenshots.AfterDraw(*this, *ItemFont);
     EndFrame();
     ++FrameCounter;
 }
@@ -212,6 +213,10 @@ bool TGameEngine::IsMenuOpen() const {
 void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
+    Pad.Read(State == gsInGame && !IsMenuOpen(), Keys.Current);
+    if (Keys.Pressed(Key::F12)) {
+        Screenshots.Request();
+    }
     if (IsMenuOpen()) {
         HandleMenuKeys();
     } else {
@@ -264,6 +269,9 @@ void TGameEngine::HandleInGameKeys() {
         return;
     }
     HandleCarKeys();
+    if (Keys.Pressed(Key::R) && Car) {
+        Recovery.PutBack(*Car, *Player, CellMap, City->Buildings);
+    }
     EndMissionOnResultKey();
     if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
         SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);

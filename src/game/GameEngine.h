@@ -19,6 +19,9 @@
 #include "engine/Engine.h"
 #include "game/DrivingCamera.h"
 #include "game/GameState.h"
+#include "game/PadControls.h"
+#include "game/RoadsideRecovery.h"
+#include "game/ScreenshotKey.h"
 #include "game/hud/Hud.h"
 #include "game/menu/MenuImprovedEngine.h"
 
@@ -104,6 +107,9 @@ public:
     void StartDriving(); // until the briefing exists: the mission's car at its start, at once
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
+    TRoadsideRecovery Recovery;                 // R: the car back on its wheels (after CarHost)
+    TPadControls Pad;                           // a gamepad's keys and driving amounts
+    TScreenshotKey Screenshots;                 // F12
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
     std::unique_ptr<TPlayerData> Player;
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
