@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +27,51 @@ float TriggerAmount(float axis, float deadZone) {
     return std::min((pulled - deadZone) / (1 - deadZone), 1.0f);
 }
 
+namespace {
+
+bool IsMappingLine(std::string_view line) {
+    const std::size_t guidEnd = line.find(',');
+    if (guidEnd != 32 || !std::all_of(line.begin(), line.begin() + 32, [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        })) {
+        return false;
+    }
+    const std::size_t nameEnd = line.find(',', guidEnd + 1);
+    return nameEnd != std::string_view::npos && line.find(':', nameEnd) != std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<int> MalformedMappingLines(std::string_view mappings) {
+    std::vector<int> malformed;
+    int number = 0;
+    while (!mappings.empty()) {
+        const std::size_t end = std::min(mappings.find('\n'), mappings.size());
+        std::string_view line = mappings.substr(0, end);
+        mappings.remove_prefix(std::min(end + 1, mappings.size()));
+        ++number;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+            line.remove_suffix(1);
+        }
+        if (!line.empty() && line.front() != '#' && !IsMappingLine(line)) {
+            malformed.push_back(number);
+        }
+    }
+    return malformed;
+}
+
 void LoadGamepadMappings() {
     const char* mappings = std::getenv("SDL_GAMECONTROLLERCONFIG");
-    if (mappings && *mappings && glfwUpdateGamepadMappings(mappings) != GLFW_TRUE) {
+    if (!mappings || !*mappings) {
+        return;
+    }
+    for (int line : MalformedMappingLines(mappings)) {
+        std::fprintf(stderr,
+                     "Kestrany: line %d of SDL_GAMECONTROLLERCONFIG is no gamepad mapping "
+                     "(GUID,name,bindings...); it is skipped.\n",
+                     line);
+    }
+    if (glfwUpdateGamepadMappings(mappings) != GLFW_TRUE) {
         std::fprintf(stderr, "Kestrany: the gamepad mappings in SDL_GAMECONTROLLERCONFIG could "
                              "not be read; the built-in mappings are used.\n");
     }

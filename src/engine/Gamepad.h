@@ -10,6 +10,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace kestrany {
 
@@ -37,8 +39,13 @@ float StickAmount(float axis, float deadZone);
 // A trigger (-1 released .. +1 pulled) as 0..1, with the first `deadZone` of its travel cut out.
 float TriggerAmount(float axis, float deadZone);
 
-// Adds the mappings of SDL_GAMECONTROLLERCONFIG, when set, to GLFW's own. A text GLFW refuses
-// is reported on stderr and the built-in mappings stay. Call once after the window library
+// The lines of a mappings text (one pad a line: a 32-digit hex GUID, a name, then bindings, all
+// separated by commas) that are no mapping, numbered from 1; blank and '#' lines are fine.
+// GLFW skips such lines without a word, so the game names them.
+std::vector<int> MalformedMappingLines(std::string_view mappings);
+
+// Adds the mappings of SDL_GAMECONTROLLERCONFIG, when set, to GLFW's own; malformed lines are
+// named on stderr and skipped, the built-in mappings stay. Call once after the window library
 // started.
 void LoadGamepadMappings();
 
