@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kestrany {
@@ -19,7 +20,8 @@ struct TAxis {
     int DX, DY;
 };
 constexpr std::array<TAxis, 4> StreetAxes{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
-constexpr int AxisTieCells = 2; // runs this close to the longest count as equally long
+constexpr int AxisTieCells = 2;            // runs this close to the longest count as equally long
+constexpr double AcrossStreetDegrees = 30; // the two ways this close: the nose is across
 
 // Classes below the carriageway's bit: any of them set makes another class the cell's.
 constexpr std::uint32_t ClassesBeforeRoad = CellBits::Road - 1;
@@ -48,10 +50,14 @@ public:
         return IsCarriageway(GroundCellWord(Words, x, y)) && !(Blocked && Blocked(x, y));
     }
 
-    // Carriageway cells in a straight line through (x, y), itself included.
-    int RunLength(int x, int y, const TAxis& axis) const {
+    // Carriageway cells in a straight line through (x, y), itself included; `only` 1 or -1
+    // counts one way only.
+    int RunLength(int x, int y, const TAxis& axis, int only = 0) const {
         int run = 1;
         for (int way : {1, -1}) {
+            if (only != 0 && way != only) {
+                continue;
+            }
             for (int i = 1; i <= StreetAxisReach; ++i) {
                 if (!IsCarriageway(
                         GroundCellWord(Words, x + way * i * axis.DX, y + way * i * axis.DY))) {
@@ -74,7 +80,9 @@ public:
     }
 
 private:
-    // Of the axes about as long as the longest, the way nearest to the car's nose.
+    // Of the axes about as long as the longest, the one nearest to the car's nose; along it,
+    // the way nearer to the nose, or, with the nose about across the street, the way that
+    // keeps the cell on the right-hand side of the carriageway (the town drives on the right).
     float HeadingAlongStreet(int x, int y, float carHeading) const {
         std::array<int, StreetAxes.size()> runs{};
         int longest = 0;
@@ -83,23 +91,40 @@ private:
             longest = std::max(longest, runs[i]);
         }
         const double nose = carHeading + 180.0;
-        float best = 0;
+        const TAxis* best = nullptr;
         double bestTurn = 1e9;
         for (std::size_t i = 0; i < StreetAxes.size(); ++i) {
-            if (runs[i] + AxisTieCells < longest) {
-                continue;
-            }
-            for (int way : {1, -1}) {
-                const float heading = HeadingOfNose(way * StreetAxes[i].DX, way * StreetAxes[i].DY);
-                const double turn = AngleBetween(heading + 180.0, nose);
-                if (turn < bestTurn) {
-                    bestTurn = turn;
-                    best = heading;
-                }
+            const TAxis& axis = StreetAxes[i];
+            const double turn = std::min(AngleBetween(NoseAngle(axis.DX, axis.DY), nose),
+                                         AngleBetween(NoseAngle(-axis.DX, -axis.DY), nose));
+            if (runs[i] + AxisTieCells >= longest && turn < bestTurn) {
+                bestTurn = turn;
+                best = &axis;
             }
         }
-        return best;
+        const TAxis& axis = *best;
+        const double forward = AngleBetween(NoseAngle(axis.DX, axis.DY), nose);
+        const double backward = AngleBetween(NoseAngle(-axis.DX, -axis.DY), nose);
+        int way = forward <= backward ? 1 : -1;
+        if (std::fabs(forward - backward) < AcrossStreetDegrees) {
+            way = RightHandWay(x, y, axis).value_or(way);
+        }
+        return HeadingOfNose(way * axis.DX, way * axis.DY);
     }
+
+    // +1 or -1: the way along `axis` that has more carriageway on the driver's left than on
+    // the right of the cell; nothing in the middle of the street.
+    std::optional<int> RightHandWay(int x, int y, const TAxis& axis) const {
+        const TAxis right{axis.DY, -axis.DX}; // the driver's right going along +axis
+        const int toRight = RunLength(x, y, right, 1) - 1;
+        const int toLeft = RunLength(x, y, right, -1) - 1;
+        if (toRight == toLeft) {
+            return std::nullopt;
+        }
+        return toRight < toLeft ? 1 : -1;
+    }
+
+    static double NoseAngle(int dx, int dy) { return HeadingOfNose(dx, dy) + 180.0; }
 
     std::span<const std::uint32_t> Words;
     const TCellBlocked& Blocked;

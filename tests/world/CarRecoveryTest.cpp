@@ -82,6 +82,11 @@ TEST(CarRecovery, NearestCarriagewayCellAndItsHeadingAlongTheStreet) {
         {"north of the street, nose west", 110.5f, 103.4f, 10, 110, 101, 0},
         {"beside the north-south street, nose north-east", 203.7f, 170.5f, 230, 201, 170, 270},
         {"beside the north-south street, nose south", 198.2f, 160.5f, 80, 200, 160, 90},
+        // the nose across the street: the way of the traffic on that side (it drives on the right)
+        {"across the street, on the north side", 115.5f, 103.2f, 90, 115, 101, 0},
+        {"across the street, heading the other way", 115.5f, 103.2f, 270, 115, 101, 0},
+        {"across the north-south street, on its east side", 203.5f, 175.5f, 180, 201, 175, 270},
+        {"across the north-south street, on its west side", 197.5f, 175.5f, 0, 200, 175, 90},
         // the square (walk + road) beside the car is not a carriageway: the street is taken
         {"on the cobbled square", 134.5f, 97.5f, 0, 130, 100, 0},
     };
