@@ -4,7 +4,7 @@
 #include "engine/GLFont.h"
 #include "engine/Settings.h"
 #include "engine/TextEncoding.h"
-#include "game/GameTables.h"
+#include "game/texts/LanguageString.h"
 
 #include <cstdio>
 #include <ctime>
