@@ -270,7 +270,7 @@ void TGameEngine::HandleInGameKeys() {
     }
     HandleCarKeys();
     if (Keys.Pressed(Key::R) && Car) {
-        Recovery.PutBack(*Car, *Player, CellMap, City->Buildings);
+        Recovery.PutBack(*Car, *Player, CellMap, City->Buildings, City->Vehicles);
     }
     EndMissionOnResultKey();
     if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {

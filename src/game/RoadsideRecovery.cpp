@@ -5,7 +5,16 @@
 #include "world/CarEffects.h"
 #include "world/CarRecovery.h"
 
+#include <cmath>
+
 namespace kestrany {
+
+namespace {
+
+// Another car's centre this close to a cell's centre (on either axis) takes the cell.
+constexpr float CarClearance = 1.2f;
+
+} // namespace
 
 TRoadsideRecovery::TRoadsideRecovery() = default;
 
@@ -22,9 +31,22 @@ void TRoadsideRecovery::ReleaseLabel() {
 }
 
 void TRoadsideRecovery::PutBack(TCar& car, TPlayerData& player,
-                                std::span<const std::uint32_t> cellMap,
-                                const TMeshGrid& buildings) {
-    const TRoadPlace place = RecoveryPlace(cellMap, car, SolidObjectsOf(buildings));
+                                std::span<const std::uint32_t> cellMap, const TMeshGrid& buildings,
+                                const TList<TVehicle>& vehicles) {
+    const TCellBlocked solid = SolidObjectsOf(buildings);
+    const TCellBlocked taken = [&](int x, int y) {
+        if (solid(x, y)) {
+            return true;
+        }
+        bool occupied = false;
+        vehicles.ForEach([&](const TVehicle* other) {
+            occupied =
+                occupied || (other != &car && std::fabs(other->X - (x + 0.5f)) < CarClearance &&
+                             std::fabs(other->Y - (y + 0.5f)) < CarClearance);
+        });
+        return occupied;
+    };
+    const TRoadPlace place = RecoveryPlace(cellMap, car, taken);
     PutOnWheels(car, place);
     player.AddScore(-ScoreCost);
     ReleaseLabel();

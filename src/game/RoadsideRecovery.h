@@ -11,6 +11,8 @@
 // while it shows (the host outlives it).
 #pragma once
 
+#include "engine/List.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -22,6 +24,7 @@ class TCarHost;
 class TMeshGrid;
 class TPlayerData;
 class TScoreSprite;
+class TVehicle;
 
 class TRoadsideRecovery {
 public:
@@ -33,7 +36,7 @@ public:
     TRoadsideRecovery& operator=(const TRoadsideRecovery&) = delete;
 
     void PutBack(TCar& car, TPlayerData& player, std::span<const std::uint32_t> cellMap,
-                 const TMeshGrid& buildings);
+                 const TMeshGrid& buildings, const TList<TVehicle>& vehicles);
 
 private:
     void ReleaseLabel();
