@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/FramePacing.h"
+#include "engine/Gamepad.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScreenDrawing.h"
 
@@ -25,6 +26,7 @@ TEngine::TEngine(int width, int height, bool fullScreen, int /*colorDepth*/,
     MainWindow =
         std::make_unique<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
     Keyboard.Attach(*MainWindow);
+    LoadGamepadMappings();
     Camera = std::make_unique<TCamera>();
     Follower = TCarFollower(5.0f, 5.0f, 4.0f);
     SetGLState();

@@ -87,7 +87,7 @@ TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
       Menu(MenuHost, PlayMusicFrom, TMenuFonts::Open()) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
-    CarControl = std::make_unique<TKeyCarController>(Keys);
+    CarControl = std::make_unique<TKeyCarController>(Keys, Pad.Driving);
     Player = std::make_unique<TPlayerData>(profile);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
@@ -246,6 +246,7 @@ void TGameEngine::RenderFrame() {
     case gsQuit:
         break;
     }
+    Screenshots.AfterDraw(*this, *ItemFont);
     EndFrame();
     ++FrameCounter;
 }
@@ -259,6 +260,10 @@ bool TGameEngine::IsMenuOpen() const {
 void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
+    Pad.Read(State == gsInGame && !IsMenuOpen(), Keys.Current);
+    if (Keys.Pressed(Key::F12)) {
+        Screenshots.Request();
+    }
     if (IsMenuOpen()) {
         Menu.HandleKeys(Keys);
     } else {
@@ -320,6 +325,9 @@ void TGameEngine::HandleInGameKeys() {
         return;
     }
     HandleCarKeys();
+    if (Keys.Pressed(Key::R) && Car) {
+        Recovery.PutBack(*Car, *Player, CellMap, City->Buildings, City->Vehicles);
+    }
     EndMissionOnResultKey();
     if (StateOrMenuChanged(before)) {
         return;

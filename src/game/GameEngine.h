@@ -22,6 +22,9 @@
 #include "game/GameLoadProgress.h"
 #include "game/GameMenuHost.h"
 #include "game/GameState.h"
+#include "game/PadControls.h"
+#include "game/RoadsideRecovery.h"
+#include "game/ScreenshotKey.h"
 #include "game/hud/Hud.h"
 #include "game/hud/HudWarnings.h"
 #include "game/menu/MenuImprovedEngine.h"
@@ -129,6 +132,9 @@ public:
     std::optional<int> ChosenCarModel; // --car: the first mission at once in this car
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
+    TRoadsideRecovery Recovery;                 // R: the car back on its wheels (after CarHost)
+    TPadControls Pad;                           // a gamepad's keys and driving amounts
+    TScreenshotKey Screenshots;                 // F12
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
     std::unique_ptr<TPlayerData> Player;
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
