@@ -1,6 +1,7 @@
 #include "game/DrivingCamera.h"
 
 #include "engine/Camera.h"
+#include "world/BezierCurve.h"
 #include "world/Car.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ constexpr std::array<TCameraModeSettings, 3> CameraModes{{
 constexpr float DistanceDrift = 0.005f; // the camera's distance moves this much per frame
 constexpr float TrailOffset = 3;        // trail points lie this far behind the car
 constexpr float CityCentre = 256;
+constexpr float FlyOverStep = 0.01f;     // curve parameter per frame
+constexpr float FlyOverLookAhead = 0.1f; // parameter of the second point, for the direction
+constexpr float FlyOverLead = 2;         // the camera looks this far ahead of its point
+constexpr float FlyOverSpin = 0.0005f;   // extra turn per frame (radians)
 
 void DriftTowards(TCamera& camera, float target) {
     if (camera.Distance < target) {
@@ -46,6 +51,23 @@ void TDrivingCamera::SetMode(int mode, TCamera& camera) {
     ViewRange = settings.ViewRange;
     camera.SetPitch(settings.Pitch);
     camera.SetDistance(settings.Distance);
+    if (FlyOverCurve) {
+        FlyOverParameter = FlyOverCurve->TMin();
+    }
+}
+
+void TDrivingCamera::FlyOn(TCamera& camera) {
+    float x1 = 0, y1 = 0;
+    FlyOverCurve->GetPoint(FlyOverParameter, FlyOverX, FlyOverY);
+    FlyOverCurve->GetPoint(FlyOverParameter + FlyOverLookAhead, x1, y1);
+    const float turn = std::atan2(FlyOverY - y1, x1 - FlyOverX) + float(std::numbers::pi / 2);
+    camera.SetTarget(FlyOverX + FlyOverLead * std::sin(turn),
+                     FlyOverY + FlyOverLead * std::cos(turn));
+    camera.SetTurnAngle(turn + FlyOverSpin);
+    FlyOverParameter += FlyOverStep;
+    if (FlyOverParameter > FlyOverCurve->TMax()) {
+        FlyOverParameter = 0;
+    }
 }
 
 void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
@@ -60,7 +82,9 @@ void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
         Trail[i] = Trail[i - 1];
     }
     Trail[0] = {x - TrailOffset * std::cos(heading), y - TrailOffset * std::sin(heading), heading};
-    if (Mode == ChaseView) {
+    if (Mode == FlyOver && FlyOverCurve) {
+        FlyOn(camera);
+    } else if (Mode == ChaseView) {
         DriftTowards(camera, speed + 10);
         const TCameraTrailEntry& late = Trail.back();
         camera.SetTarget(late.X, late.Y);

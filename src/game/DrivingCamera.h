@@ -5,7 +5,7 @@
 // aims and applies the camera.
 //
 // Ownership: the game driver owns one; it moves the engine's camera, which it does not own, and
-// only reads the car it is given.
+// only reads the car it is given and the fly-over curve the driver lends it.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 
 namespace kestrany {
 
+class TBezierCurve;
 class TCamera;
 class TCar;
 
@@ -24,18 +25,23 @@ class TDrivingCamera {
 public:
     static constexpr int TopView = 0, ChaseView = 1, FlyOver = 2;
 
-    // Nothing when `mode` is the current one; else view range, pitch and distance of the mode.
+    // Nothing when `mode` is the current one; else view range, pitch and distance of the mode;
+    // the fly-over starts at its curve's first knot.
     void SetMode(int mode, TCamera& camera);
 
     // One frame: the trail takes the car's point (the city centre without a car), the camera
-    // drifts towards its distance and looks at the car (top view) or the trail's end (chase).
+    // drifts towards its distance and looks at the car (top view) or the trail's end (chase);
+    // the fly-over moves along its curve instead, slowly turning, whatever the car does.
     void Step(const TCar* car, TCamera& camera);
+
+    void FlyOn(TCamera& camera); // one frame of the fly-over along its curve
 
     std::uint8_t PreviousMode = 0;
     std::uint8_t Mode = TopView;
-    std::array<TCameraTrailEntry, 32> Trail{}; // newest first
-    float FlyOverX = 0, FlyOverY = 0;          // the fly-over's point on its curve
-    float FlyOverParameter = 0;                // and its place on the curve
+    std::array<TCameraTrailEntry, 32> Trail{};  // newest first
+    float FlyOverX = 0, FlyOverY = 0;           // the fly-over's point on its curve
+    float FlyOverParameter = 0;                 // and its place on the curve
+    const TBezierCurve* FlyOverCurve = nullptr; // the traffic's lane loop; none: the top view
 };
 
 } // namespace kestrany

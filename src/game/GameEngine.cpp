@@ -9,12 +9,14 @@
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "game/GameCarHost.h"
+#include "game/GameTrafficHost.h"
 #include "game/KeyCarController.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
 #include "world/CityScene.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <array>
 #include <optional>

@@ -36,11 +36,13 @@ class TCarController;
 class TCarHost;
 class TCityScene;
 class TGameCarHost;
+class TGameTrafficHost;
 class TGLFont;
 class TIntroSprite;
 class TLogoSprite;
 class TPlayerData;
 class TSprite3D;
+class TTrafficEngine;
 struct TProfileRecord;
 
 // The cell map: 512 x 512 words, word [c][r] at index c * 512 + r; world (x, y) reads
@@ -97,6 +99,11 @@ public:
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
     std::unique_ptr<TGameCarHost> CarHost;
+    // Traffic cars and pedestrians round the player (GameWorld.cpp); after the car host and the
+    // city they drive in, so they go first. The host outlives the engine it serves.
+    std::unique_ptr<TGameTrafficHost> TrafficHost;
+    std::unique_ptr<TTrafficEngine> Traffic;
+    void StartTraffic(); // a fresh traffic engine on the city's cell map
     std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
     std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
     std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground

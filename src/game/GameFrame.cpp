@@ -6,10 +6,24 @@
 #include "game/missions/MissionRules.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
+#include "world/traffic/TrafficEngine.h"
 
 namespace kestrany {
 
+namespace {
+
+// Behind the game-over and credits screens the camera flies over the town; the traffic lives round
+// the point it looks at there, elsewhere round the car.
+bool FliesOver(TMenuScreen screen) {
+    return screen == TMenuScreen::GameOver || screen == TMenuScreen::Credits;
+}
+
+} // namespace
+
 void TGameEngine::SetCameraMode(int mode) {
+    if (Traffic) {
+        DrivingCamera.FlyOverCurve = &Traffic->LaneLoop(TTrafficEngine::FlyOverCurve);
+    }
     DrivingCamera.SetMode(mode, *Camera);
 }
 
@@ -37,6 +51,11 @@ void TGameEngine::StepWorld() {
     City->SurroundCamera();
     if (!Menu.WorldRuns()) {
         return;
+    }
+    if (FliesOver(Menu.Screen)) {
+        Traffic->Update(DrivingCamera.FlyOverX, DrivingCamera.FlyOverY);
+    } else if (Car) {
+        Traffic->Update(Car->X, Car->Y);
     }
     City->UpdateVehicles(SimulationStep);
 }
