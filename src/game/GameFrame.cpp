@@ -10,16 +10,6 @@
 
 namespace kestrany {
 
-namespace {
-
-// Behind the game-over and credits screens the camera flies over the town; the traffic lives round
-// the point it looks at there, elsewhere round the car.
-bool FliesOver(TMenuScreen screen) {
-    return screen == TMenuScreen::GameOver || screen == TMenuScreen::Credits;
-}
-
-} // namespace
-
 void TGameEngine::SetCameraMode(int mode) {
     if (Traffic) {
         DrivingCamera.FlyOverCurve = &Traffic->LaneLoop(TTrafficEngine::FlyOverCurve);
@@ -45,14 +35,15 @@ void TGameEngine::UpdateMission() {
 
 // The camera follows the car first, so the city round it (what is drawn and what the car can hit)
 // is the one the camera sees; traffic and the vehicles follow behind the menu screens that
-// freeze the world.
+// freeze the world. Traffic lives round the car, or round the fly-over's point while the camera
+// flies over the town behind the game-over and credits screens.
 void TGameEngine::StepWorld() {
     DrivingCamera.Step(Car.get(), *Camera);
     City->SurroundCamera();
     if (!Menu.WorldRuns()) {
         return;
     }
-    if (FliesOver(Menu.Screen)) {
+    if (DrivingCamera.Mode == TDrivingCamera::FlyOver) {
         Traffic->Update(DrivingCamera.FlyOverX, DrivingCamera.FlyOverY);
     } else if (Car) {
         Traffic->Update(Car->X, Car->Y);
