@@ -46,6 +46,7 @@ class TCarHost;
 class TCellMap;
 class TCityScene;
 class TGameCarHost;
+class TGameTrafficHost;
 class TGLFont;
 class TIntroSprite;
 class TFaceSprite;
@@ -56,6 +57,7 @@ class TSceneSprite;
 class TStorySprite;
 struct TLanguageString;
 class TSprite3D;
+class TTrafficEngine;
 struct TProfileRecord;
 
 // The language of every text the game draws: the settings' (0 English, 1 Czech), English
@@ -94,7 +96,7 @@ public:
     void RenderFrame();   // one whole frame of the current state; draws only
 
     // ---- in-game frame (GameFrame.cpp) ------------------------------------------------------
-    void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over (along FlyOverCurve)
+    void SetCameraMode(int mode); // 0 top, 1 chase, 2 fly-over (the traffic's loop 23)
     void StepWorld();             // camera, city round it, traffic, vehicles, physics, weather
     void RenderInGame();          // the world while driving, ground to HUD
     void ShowHud(bool on);        // face, symbols and minimap of the mission
@@ -126,6 +128,11 @@ public:
     // cars, so it outlives them.
     TCarHost& CarEnvironment();
     std::unique_ptr<TGameCarHost> CarHost;
+    // Traffic cars and pedestrians round the player (GameWorld.cpp); after the car host and the
+    // city they drive in, so they go first. The host outlives the engine it serves.
+    std::unique_ptr<TGameTrafficHost> TrafficHost;
+    std::unique_ptr<TTrafficEngine> Traffic;
+    void StartTraffic(); // a fresh traffic engine on the city's cell map
     std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
     std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
     std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
@@ -152,12 +159,11 @@ public:
     std::unique_ptr<TIntroSprite> IntroSprite;
     std::unique_ptr<TLogoSprite> CompanyLogo;
     std::unique_ptr<TLogoSprite> TitleLogo;
-    std::unique_ptr<TSceneSprite> SceneSprite;  // the intro story
-    std::unique_ptr<TOutroSprite> OutroSprite;  // the outro story
-    std::unique_ptr<TFaceSprite> FaceSprite;    // the player's face beside a story
-    THudWarnings Warnings;                      // damage, cargo and fuel, once each
-    TLoadProgress LoadProgress;                 // the loader's bar over the whole load
-    std::unique_ptr<TBezierCurve> FlyOverCurve; // the traffic's fly-over lane loop, traced
+    std::unique_ptr<TSceneSprite> SceneSprite; // the intro story
+    std::unique_ptr<TOutroSprite> OutroSprite; // the outro story
+    std::unique_ptr<TFaceSprite> FaceSprite;   // the player's face beside a story
+    THudWarnings Warnings;                     // damage, cargo and fuel, once each
+    TLoadProgress LoadProgress;                // the loader's bar over the whole load
 
     bool AtPetrolStation = false; // the car stands in a petrol-station area
     bool AtService = false;       // ... in a service area
@@ -201,8 +207,7 @@ private:
     void DrawStoryText();             // the text of the story page now shown
     void FinishStories();             // acts on a story that has shown its last page
     void StartWeather(int kind);      // rain (3), snow (4) or none
-    void TraceFlyOverCurve(const TCellMap& map);
-    void StepGameLogic(); // UpdateMission's steps before the mission's rules
+    void StepGameLogic();             // UpdateMission's steps before the mission's rules
 };
 
 } // namespace kestrany

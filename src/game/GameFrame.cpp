@@ -13,6 +13,7 @@
 #include "world/Car.h"
 #include "world/CityScene.h"
 #include "world/StationAreas.h"
+#include "world/traffic/TrafficEngine.h"
 
 namespace kestrany {
 
@@ -24,7 +25,9 @@ constexpr float ParticleStepSeconds = 0.01f; // the weather's time per frame, at
 } // namespace
 
 void TGameEngine::SetCameraMode(int mode) {
-    DrivingCamera.SetMode(mode, *Camera, FlyOverCurve.get());
+    const TBezierCurve* flyOver =
+        Traffic ? &Traffic->LaneLoop(TTrafficEngine::FlyOverCurve) : nullptr;
+    DrivingCamera.SetMode(mode, *Camera, flyOver);
 }
 
 // The mission goes on only while the car is driven: with the menu closed or on a screen the
@@ -66,12 +69,18 @@ void TGameEngine::StepGameLogic() {
 
 // The camera follows the car first, so the city round it (what is drawn and what the car can hit)
 // is the one the camera sees; traffic, the vehicles and the weather follow behind the menu
-// screens that freeze the world.
+// screens that freeze the world. Traffic lives round the car, or round the fly-over's point
+// while the camera flies over the town behind the game-over and credits screens.
 void TGameEngine::StepWorld() {
     DrivingCamera.Step(Car.get(), *Camera, Car && Menu.CameraCircles());
     City->SurroundCamera();
     if (!Menu.WorldRuns()) {
         return;
+    }
+    if (DrivingCamera.Mode == TDrivingCamera::FlyOver) {
+        Traffic->Update(DrivingCamera.FlyOverX, DrivingCamera.FlyOverY);
+    } else if (Car) {
+        Traffic->Update(Car->X, Car->Y);
     }
     City->UpdateVehicles(SimulationStep);
     StepParticles(ParticleStepSeconds);

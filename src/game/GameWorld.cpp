@@ -8,6 +8,7 @@
 #include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
+#include "game/GameTrafficHost.h"
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
 #include "game/missions/MissionRules.h"
@@ -15,7 +16,6 @@
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
-#include "world/RouteTracing.h"
 #include "world/traffic/TrafficEngine.h"
 
 #include <string>
@@ -68,6 +68,14 @@ constexpr TStationPlace StationPlaces[] = {
 };
 constexpr float StationSymbolHeight = 3.0f;
 
+// Traffic of a mission whose row leaves it Unset.
+constexpr int CommonPedestrians = 30;
+constexpr int CommonTrafficCars = 3;
+
+int OrCommon(int count, int common) {
+    return count == Unset ? common : count;
+}
+
 } // namespace
 
 // The title or story pictures give way to the loader while the HUD, the models and the city load.
@@ -79,6 +87,7 @@ void TGameEngine::LoadPlayWorld(TGameState from) {
     LoadBitmaps(gsStartGame);
     LoadMeshes();
     LoadCity();
+    StartTraffic();
     PlaceServiceStations();
     ShowLoader(false);
 }
@@ -143,17 +152,20 @@ void TGameEngine::LoadCity() {
     }
     CellMap = city.CellMap().Words();
     ShowProgress(LoadProgress.Show());
-    TraceFlyOverCurve(city.CellMap());
 }
 
-// Until the driver runs the traffic engine, the fly-over traces the traffic's loop itself, from
-// the same start cell and by the same route tracing.
-void TGameEngine::TraceFlyOverCurve(const TCellMap& map) {
-    const TMapCell start = LaneLoopStartCells.at(TTrafficEngine::FlyOverCurve);
-    FlyOverCurve = TraceRoute(float(start.A), float(start.B), map);
+// A city loaded again drops the old traffic before the new one takes its copy of the cell map.
+void TGameEngine::StartTraffic() {
+    Traffic.reset();
+    if (!TrafficHost) {
+        TrafficHost = std::make_unique<TGameTrafficHost>(*this);
+    }
+    Traffic = std::make_unique<TTrafficEngine>(*TrafficHost);
+    TCellMap map;
+    map.Words() = CellMap;
+    Traffic->Init(map);
 }
 
-// The traffic engine takes its copy of the cell map here too, once traffic drives the town.
 void TGameEngine::PlaceServiceStations() {
     for (const TStationPlace& place : StationPlaces) {
         StationSymbols.push_back(std::make_unique<TSymbolMesh>(
@@ -186,6 +198,8 @@ void TGameEngine::StartMission(int number) {
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }
+    Traffic->SetHumanCount(OrCommon(row.Pedestrians, CommonPedestrians));
+    Traffic->SetCarCount(OrCommon(row.TrafficCars, CommonTrafficCars));
     if (row.HudSymbols != Unset) {
         Player->HudSymbols = row.HudSymbols;
     }

@@ -17,6 +17,7 @@
 #include "game/texts/TextTables.h"
 #include "world/BezierCurve.h"
 #include "world/Car.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <gtest/gtest.h>
 #include <ode/ode.h>
@@ -304,8 +305,8 @@ TEST_F(GameFrameTest, TheCityMapShowsAPulsingRingOnTheCarAndQuietensTheEngine) {
 }
 
 TEST_F(GameFrameTest, TheFlyOverFollowsItsLaneLoopAndWrapsToZero) {
-    ASSERT_TRUE(Game->FlyOverCurve);
-    const TBezierCurve& curve = *Game->FlyOverCurve;
+    ASSERT_TRUE(Game->Traffic);
+    const TBezierCurve& curve = Game->Traffic->LaneLoop(TTrafficEngine::FlyOverCurve);
     ASSERT_GT(curve.Points().size(), 8u) << "a lane loop through the town";
     Game->SetCameraMode(TDrivingCamera::FlyOver);
     EXPECT_EQ(Game->DrivingCamera.Mode, TDrivingCamera::FlyOver);

@@ -1,0 +1,48 @@
+#include "game/GameTrafficHost.h"
+
+#include "engine/Mesh.h"
+#include "engine/Settings.h"
+#include "game/GameEngine.h"
+#include "game/PlayerData.h"
+#include "world/Car.h"
+#include "world/CityScene.h"
+
+namespace kestrany {
+
+TCarHost& TGameTrafficHost::Cars() {
+    return Game.CarEnvironment();
+}
+
+void TGameTrafficHost::AddVehicle(TVehicle& vehicle) {
+    Game.City->AddVehicle(&vehicle);
+}
+
+void TGameTrafficHost::RemoveVehicle(const TVehicle& vehicle) {
+    Game.City->RemoveVehicle(&vehicle);
+}
+
+void TGameTrafficHost::AddMesh(TMesh& mesh) {
+    Game.AddMesh(&mesh);
+}
+
+void TGameTrafficHost::RemoveMesh(const TMesh& mesh) {
+    Game.Meshes.Remove(&mesh);
+}
+
+const TCar* TGameTrafficHost::PlayerCar() const {
+    return Game.Car.get();
+}
+
+int TGameTrafficHost::Hour() const {
+    return Game.Hour;
+}
+
+bool TGameTrafficHost::Blood() const {
+    return Config && Config->Carmageddon;
+}
+
+void TGameTrafficHost::AddScore(int points) {
+    Game.Player->AddScore(points);
+}
+
+} // namespace kestrany
