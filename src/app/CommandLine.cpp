@@ -132,6 +132,17 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
     return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const auto& flag : Flags) {
+        names.emplace_back(flag.first);
+    }
+    for (const auto& option : ValueOptions) {
+        names.emplace_back(option.first);
+    }
+    return names;
+}
+
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
            " [options]\n"
@@ -152,6 +163,7 @@ std::string UsageText(const std::string& programName) {
            "  --goto X,Y      with --play: the autopilot drives to that ground point and the\n"
            "                  run ends once the car stands there\n"
            "  --help          this text\n"
+           "  -h              the same as --help\n"
            "  --version       the game's version\n";
 }
 

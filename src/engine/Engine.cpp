@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/FramePacing.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScreenDrawing.h"
 
@@ -90,13 +91,14 @@ void TEngine::EndFrame() {
     CountFrame();
 }
 
-// A busy-wait, not a sleep: the cap must hold to the clock's resolution.
+// The cap holds to the clock's resolution, but the wait sleeps through most of the slot.
 void TEngine::WaitForFrameSlot() {
+    const TWindow& window = *MainWindow;
     if (!Uncapped) {
-        while (MainWindow->Clock() - LastSwapTime < FrameSlotSeconds) {
-        }
+        WaitUntil(
+            LastSwapTime + FrameSlotSeconds, [&window] { return window.Clock(); }, SleepSeconds);
     }
-    LastSwapTime = float(MainWindow->Clock());
+    LastSwapTime = window.Clock();
 }
 
 void TEngine::CountFrame() {

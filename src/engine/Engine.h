@@ -83,10 +83,10 @@ public:
     int Width;  // as requested (640); every 2D formula uses it
     int Height; // (480)
     bool FullScreen;
-    float LastSwapTime = 0; // clock (s) of the last swap: the frame cap
-    float FpsTime = 0;      // clock (s) the current one-second counting window began
-    float FrameCount = 0;   // frames swapped in the current window
-    float Fps = 0;          // frames counted in the last completed window
+    double LastSwapTime = 0; // clock (s) of the last swap: the frame cap (double: hours of play)
+    float FpsTime = 0;       // clock (s) the current one-second counting window began
+    float FrameCount = 0;    // frames swapped in the current window
+    float Fps = 0;           // frames counted in the last completed window
 
     TList<TSprite> Sprites;     // screen sprites
     TList<TSprite3D> Sprites3D; // billboards and flat ground sprites

@@ -30,6 +30,7 @@ constexpr float FlyOverStep = 0.01f;     // curve parameter per frame
 constexpr float FlyOverLookAhead = 0.1f; // parameter of the second point, for the direction
 constexpr float FlyOverLead = 2;         // the camera looks this far ahead of its point
 constexpr float FlyOverSpin = 0.0005f;   // extra turn per frame (radians)
+constexpr float CirclingStep = 0.001f;   // radians per frame
 
 void DriftTowards(TCamera& camera, float target) {
     if (camera.Distance < target) {
@@ -94,6 +95,11 @@ void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
         camera.SetTarget(x, y);
         camera.SetTurnAngle(float(-std::numbers::pi / 2));
     }
+    camera.Apply();
+}
+
+void TDrivingCamera::Circle(TCamera& camera) {
+    camera.SetTurnAngle(camera.TurnAngle + CirclingStep);
     camera.Apply();
 }
 

@@ -34,6 +34,10 @@ public:
     // the fly-over moves along its curve instead, slowly turning, whatever the car does.
     void Step(const TCar* car, TCamera& camera);
 
+    // One frame behind the end-of-mission and briefing screens: the camera only turns slowly
+    // round where it looks; the trail and the distance wait.
+    void Circle(TCamera& camera);
+
     void FlyOn(TCamera& camera); // one frame of the fly-over along its curve
 
     std::uint8_t PreviousMode = 0;

@@ -18,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "game/DrivingCamera.h"
+#include "game/GameMenuHost.h"
 #include "game/GameState.h"
 #include "game/hud/Hud.h"
 #include "game/menu/MenuImprovedEngine.h"
@@ -61,8 +62,10 @@ public:
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
     void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
+    void StartMission(int number);       // mission set-up: the mission's hour, car and start
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
+    bool IsMenuOpen() const;
 
     // ---- one loop turn -------------------------------------------------------------------
     void HandleInput();   // once per loop turn: the keys of this turn into commands
@@ -107,8 +110,7 @@ public:
     std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
     std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
     std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
-    std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
-    void StartDriving(); // until the briefing exists: the mission's car at its start, at once
+    std::optional<int> ChosenCarModel; // --car: the first mission at once in this car
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
@@ -116,8 +118,9 @@ public:
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
     std::unique_ptr<TGLFont> TextFont; // story texts
 
-    TMenuImprovedEngine Menu; // the in-game menu; keys go to it while it is open
-    THud Hud;                 // what the player sees of the state while driving
+    TGameMenuHost MenuHost{*this}; // what the menu reaches of the game
+    TMenuImprovedEngine Menu;      // the in-game menu; keys go to it while it is open
+    THud Hud;                      // what the player sees of the state while driving
     TDrivingCamera DrivingCamera;
 
     int Darkness = 0; // alpha 0..255 of the night overlay
@@ -155,7 +158,6 @@ private:
     void EnterInMap();
     void EnterOutroScene();
 
-    void HandleMenuKeys();
     void HandleStateKeys();
     void HandleInGameKeys(); // the rows below, in their order
     void SelectMissionOnFunctionKey();
@@ -164,7 +166,7 @@ private:
     void SwapCarOnDigitKey();
     void HandleCarKeys();
     void EndMissionOnResultKey();
-    bool IsMenuOpen() const;
+    bool StateOrMenuChanged(TGameState before) const;
 };
 
 } // namespace kestrany

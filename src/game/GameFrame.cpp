@@ -6,6 +6,7 @@
 #include "game/missions/MissionRules.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
+#include "world/StationAreas.h"
 #include "world/traffic/TrafficEngine.h"
 
 namespace kestrany {
@@ -29,7 +30,17 @@ void TGameEngine::Update() {
     StepWorld();
 }
 
+// The minimap follows the car, and a car that has (nearly) stopped in a station's area may open
+// the station's screen with Enter; then the mission's rules.
 void TGameEngine::UpdateMission() {
+    constexpr float StandingSpeed = 1;
+    float x = 0, y = 0;
+    Car->GetPosition(x, y);
+    MapX = x;
+    MapY = y;
+    const bool standing = Car->GetSpeed() < StandingSpeed;
+    AtPetrolStation = standing && InPetrolStation(x, y);
+    AtService = standing && InServiceStation(x, y);
     RunMissionRules(Mission, *this);
 }
 
@@ -38,7 +49,11 @@ void TGameEngine::UpdateMission() {
 // freeze the world. Traffic lives round the car, or round the fly-over's point while the camera
 // flies over the town behind the game-over and credits screens.
 void TGameEngine::StepWorld() {
-    DrivingCamera.Step(Car.get(), *Camera);
+    if (Car && Menu.CameraCircles()) {
+        DrivingCamera.Circle(*Camera);
+    } else {
+        DrivingCamera.Step(Car.get(), *Camera);
+    }
     City->SurroundCamera();
     if (!Menu.WorldRuns()) {
         return;

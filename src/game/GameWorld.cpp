@@ -183,14 +183,19 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     City->AddVehicle(Car.get());
 }
 
-void TGameEngine::StartDriving() {
+// The common part and the mission's hour and start; the rest of each mission's set-up (traffic,
+// targets, clock, cargo, music) belongs to the mission rules.
+void TGameEngine::StartMission(int number) {
+    Mission = std::uint8_t(number);
+    Delivered = 0;
+    Player->Reset();
     const TMissionSetup row = StartingSetupOf(Mission);
     if (row.Hour != Unset) {
         SetHour(row.Hour);
     }
     Traffic->SetHumanCount(OrCommon(row.Pedestrians, CommonPedestrians));
     Traffic->SetCarCount(OrCommon(row.TrafficCars, CommonTrafficCars));
-    CreateCar(ChosenCarModel.value_or(Player->Car), row.StartX, row.StartY, row.StartHeading);
+    CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
 }
 
 } // namespace kestrany

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kestrany {
 namespace {
 
@@ -84,6 +86,20 @@ TEST(CommandLine, UsageNamesEveryOption) {
          {"-w", "-ns", "--data", "--play", "--mission", "--car", "--script", "--frames", "--hidden",
           "--uncapped", "--stats", "--seed", "--autopilot", "--goto", "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+// --help is the player's only list of options: an option the parser takes but the text
+// does not name is one nobody finds.
+TEST(CommandLine, HelpNamesEveryOption) {
+    const std::string usage = UsageText("kestrany");
+    const std::vector<std::string> names = OptionNames();
+    for (const char* both : {"-w", "--data"}) // flags and options with a value
+        EXPECT_NE(std::find(names.begin(), names.end(), both), names.end()) << both;
+    for (const std::string& name : names) {
+        EXPECT_NE(usage.find("\n  " + name + " "), std::string::npos)
+            << name << " is missing from:\n"
+            << usage;
     }
 }
 
