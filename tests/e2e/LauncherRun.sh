@@ -3,8 +3,8 @@
 # suite runs under (make test starts one with xvfb-run).
 #   1. First start, no profile file: the Add box opens at once; add "Alice" (the file holds her
 #      at once), pick the third face, switch the language to Czech, start with Enter. The game
-#      runs in a window while the launcher is hidden; an input script ends it (the in-game main
-#      menu has no Quit item yet).
+#      runs in a window while the launcher is hidden; an input script quits it from the title's
+#      main menu ("Quit game"), as a player would.
 #      The profile file and the settings hold what was chosen.
 #   2. Second start: Alice is selected again, so Enter alone starts her game (without a
 #      selection Enter only asks to choose a player), and the file still holds her as chosen.
@@ -97,8 +97,8 @@ nick_of() { # file, record: the nick (ASCII nicks only)
     dd if="$1" bs=1 skip=$((start + 1)) count="$length" status=none
 }
 
-# The game quits by itself once its title is on the screen.
-printf '20 shot game.png\n100 quit\n' > quit.txt
+# The player quits from the title's main menu: Esc opens it, "Quit game" is the last item.
+printf '20 shot game.png\n40 press Esc\n60 press Up\n80 press Enter\n' > quit.txt
 
 # ---- 1. first start: add a player, a face, the language, Enter -----------------------------
 start_launcher "$data" --script quit.txt
@@ -126,7 +126,7 @@ wait_window "^Kestrany$" > /dev/null # the game's window
 if xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^Kestrany 1.0$" > /dev/null; then
     fail "the launcher stays on the screen while the game runs"
 fi
-wait_exit "Enter did not start it, or it did not quit by its script"
+wait_exit "Enter did not start it, or its main menu did not quit it"
 [ "$status" = 0 ] || fail "the first run ended with $status: $(cat "$work/stderr.txt")"
 [ -f game.png ] || fail "the game did not run (no screenshot from its script)"
 [ "$(stat -c %s "$profiles")" = 52 ] || fail "the file should hold one profile"
