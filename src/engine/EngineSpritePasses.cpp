@@ -5,7 +5,6 @@
 #include "engine/FacingQuad.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/ScreenDrawing.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
@@ -15,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace kestrany {
 
@@ -62,12 +62,20 @@ const TParticlePreset& PresetOf(int kind) {
     return ParticlePresets.at(kind - 1);
 }
 
+// Particles draw from a generator of their own: how much weather falls must not shift the
+// traffic's and the pedestrians' draws from the game's generator, or a run would depend on it.
+float ParticleRandom() {
+    static std::mt19937 generator(0x5eed);
+    return std::uniform_real_distribution<float>(0, 1)(generator);
+}
+
 float Spread(float mean, float spread) {
-    return (2 * Random() - 1) * spread + mean;
+    return (2 * ParticleRandom() - 1) * spread + mean;
 }
 
 TVector RandomDirection(float length) {
-    TVector v = MakeVector(2 * Random() - 1, 2 * Random() - 1, 2 * Random() - 1);
+    TVector v =
+        MakeVector(2 * ParticleRandom() - 1, 2 * ParticleRandom() - 1, 2 * ParticleRandom() - 1);
     VectorNormalize(v, v);
     VectorScale(v, v, length);
     return v;
@@ -77,8 +85,8 @@ TVector RandomDirection(float length) {
 TParticle NewParticle(const TParticleSystem& system, const TParticlePreset& preset,
                       const TCamera& camera, float now) {
     TParticle particle;
-    const float x = camera.TargetX + 10 * Random() - 5;
-    const float y = camera.TargetY + 10 * Random() - 5;
+    const float x = camera.TargetX + 10 * ParticleRandom() - 5;
+    const float y = camera.TargetY + 10 * ParticleRandom() - 5;
     particle.Position = MakeVector(x, y, camera.Distance - 5);
     const float yaw = Spread(system.YawMean, system.YawSpread);
     const float pitch = Spread(system.PitchMean, system.PitchSpread);
@@ -250,7 +258,7 @@ void TEngine::SetParticleEffect(int kind, unsigned texture) {
     TParticleSystem& system = *Particles;
     system.YawMean = preset.YawMean;
     system.YawSpread = preset.YawSpread;
-    system.PitchMean = preset.PitchMean + preset.PitchMeanJitter * Random();
+    system.PitchMean = preset.PitchMean + preset.PitchMeanJitter * ParticleRandom();
     system.PitchSpread = preset.PitchSpread;
     system.SpeedMean = preset.SpeedMean;
     system.SpeedSpread = preset.SpeedSpread;

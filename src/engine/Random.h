@@ -1,6 +1,7 @@
-// The game's one process-wide random generator. Every random choice of the game (particles,
-// flickering lamps, traffic, pedestrians ...) draws from it, so `--seed N` makes a whole run
-// reproducible; without a seed it starts from the clock.
+// The game's one process-wide random generator. Every random choice of the game (flickering
+// lamps, traffic, pedestrians ...) draws from it, so `--seed N` makes a whole run reproducible;
+// without a seed it starts from the clock. The weather's particles keep a generator of their own,
+// so how much of it falls never shifts the other draws.
 #pragma once
 
 #include <cstdint>
