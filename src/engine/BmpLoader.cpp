@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -169,6 +170,52 @@ int loadBMP(const std::string& fileName, int /*reserved*/) {
         return -1;
     }
     return -1;
+}
+
+namespace {
+
+std::string AlphaFileOf(const std::string& fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return (dot == std::string::npos ? fileName : fileName.substr(0, dot)) + "_alpha.bmp";
+}
+
+// The parsed picture, or nothing when it is missing, short or unsupported.
+std::optional<TBmpImage> ParsedFile(const std::string& fileName) {
+    if (!FileExists(fileName)) {
+        return std::nullopt;
+    }
+    TBmpParseResult parsed = ParseBmp(ReadFileBytes(fileName));
+    if (parsed.Status != TBmpParseStatus::Ok) {
+        return std::nullopt;
+    }
+    return std::move(parsed.Image);
+}
+
+} // namespace
+
+int LoadBmpWithAlphaFile(const std::string& fileName) {
+    const std::string alphaFile = AlphaFileOf(fileName);
+    std::optional<TBmpImage> alpha;
+    std::optional<TBmpImage> colour;
+    try {
+        alpha = ParsedFile(alphaFile);
+        colour = alpha ? ParsedFile(fileName) : std::nullopt;
+    } catch (const std::out_of_range&) {
+        return loadBMP(fileName); // reports the range error with the file's name
+    }
+    if (!alpha || !colour || alpha->Format != TBmpFormat::Alpha ||
+        colour->Format != TBmpFormat::Rgb || alpha->Width != colour->Width ||
+        alpha->Height != colour->Height) {
+        return loadBMP(fileName);
+    }
+    TBmpImage merged{colour->Width, colour->Height, TBmpFormat::Rgba, {}};
+    merged.Pixels.reserve(colour->Pixels.size() / 3 * 4);
+    for (std::size_t i = 0; i < alpha->Pixels.size(); ++i) {
+        merged.Pixels.insert(merged.Pixels.end(), colour->Pixels.begin() + i * 3,
+                             colour->Pixels.begin() + i * 3 + 3);
+        merged.Pixels.push_back(alpha->Pixels[i]);
+    }
+    return static_cast<int>(UploadBmpTexture(merged));
 }
 
 } // namespace kestrany

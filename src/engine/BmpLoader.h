@@ -57,4 +57,9 @@ unsigned UploadBmpTexture(const TBmpImage& image);
 // `reserved` has no effect. Each call makes a new texture, even for the same file.
 int loadBMP(const std::string& fileName, int reserved = 0);
 
+// loadBMP, with the alpha of an 8-bit sibling "<name>_alpha.bmp" of the same size when there is
+// one: a 1024 x 1024 atlas with alpha stays within BmpColourSizeLimit that way (the building
+// atlas marks its lit window glass so). Without a usable sibling, plain loadBMP.
+int LoadBmpWithAlphaFile(const std::string& fileName);
+
 } // namespace kestrany

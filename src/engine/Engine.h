@@ -133,7 +133,7 @@ private:
     bool Uncapped;
 };
 
-// The colour BeginFrame clears to: black.
-inline constexpr float ClearColor[4] = {0, 0, 0, 0};
+// The colour BeginFrame clears to: opaque black (alpha 1: the night overlay darkens it).
+inline constexpr float ClearColor[4] = {0, 0, 0, 1};
 
 } // namespace kestrany

@@ -16,7 +16,8 @@ std::string Normalised(const std::string& fileName) {
 } // namespace
 
 TTextureCache::TTextureCache(TLoader loader)
-    : Load(loader ? std::move(loader) : TLoader([](const std::string& f) { return loadBMP(f); })) {}
+    : Load(loader ? std::move(loader)
+                  : TLoader([](const std::string& f) { return LoadBmpWithAlphaFile(f); })) {}
 
 int TTextureCache::Texture(const std::string& fileName) {
     const std::string key = Normalised(fileName);

@@ -20,7 +20,7 @@ class TTextureCache {
 public:
     using TLoader = std::function<int(const std::string& fileName)>; // GL name, or -1
 
-    explicit TTextureCache(TLoader loader = {}); // default: the bitmap loader
+    explicit TTextureCache(TLoader loader = {}); // default: bitmap loader, alpha sibling
 
     // The texture of `fileName`: made by the loader at the first request, the same name after.
     // -1 when the loader fails.

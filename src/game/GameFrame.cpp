@@ -2,6 +2,7 @@
 // update phase, the HUD's part in it (station flags, warnings, hints, the city map), and the
 // drawing order of the world while driving, which only draws.
 #include "engine/Camera.h"
+#include "engine/NightOverlay.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "game/GameEngine.h"
@@ -110,15 +111,15 @@ void TGameEngine::ShowCityMap(bool on) {
 }
 
 // The night overlay lies over the ground, buildings and vehicles; lamp light, headlights,
-// particles and the screen sprites come after it, so they keep their brightness.
+// particles and the screen sprites come after it, so they keep their brightness; so does the
+// lit window glass of the buildings, which the overlay leaves out.
 void TGameEngine::RenderInGame() {
     Camera->Apply();
     DrawGround();
     DrawMeshes();
     DrawVehicles();
     Begin2D();
-    SetColor(NightColour[0], NightColour[1], NightColour[2], std::uint8_t(Darkness));
-    FillRect(0, 0, float(Width), float(Height));
+    DrawNightOverlay(NightColour, std::uint8_t(Darkness), float(Width), float(Height));
     End2D();
     DrawSprites3D();
     DrawSprites();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PictureTestSupport.h"
+#include "city/BuildingAtlas.h"
 #include "game/GameTables.h"
 
 namespace {
@@ -286,6 +287,35 @@ TEST(PictureFiles, TwoRunsWriteIdenticalBytes) {
         ++files;
     }
     EXPECT_GT(files, 80);
+}
+
+// The night overlay spares the pixels the building atlas's alpha sibling leaves at 0: those must
+// be lit window glass (warm and bright), enough of them to light the houses, and nothing else.
+TEST(PictureFiles, BuildingAtlasAlphaMarksOnlyLitWindowGlass) {
+    const picturetest::ScratchFolder folder("building-atlas");
+    std::filesystem::create_directories(folder.Path);
+    datagen::Random rng(19);
+    datagen::city::WriteBuildingAtlas(folder.Path / "atlas.bmp", rng);
+    const auto parse = [&](const char* file) {
+        return kestrany::ParseBmp(picturetest::ReadBytes(folder.Path / file)).Image;
+    };
+    const kestrany::TBmpImage atlas = parse("atlas.bmp");
+    const kestrany::TBmpImage alpha = parse("atlas_alpha.bmp");
+    ASSERT_EQ(alpha.Format, TBmpFormat::Alpha);
+    ASSERT_EQ(alpha.Width, atlas.Width);
+    ASSERT_EQ(alpha.Height, atlas.Height);
+    int lit = 0, notWarm = 0;
+    for (std::size_t i = 0; i < alpha.Pixels.size(); ++i) {
+        if (alpha.Pixels[i] != 0) {
+            continue;
+        }
+        ++lit;
+        const std::uint8_t* rgb = &atlas.Pixels[i * 3];
+        notWarm += rgb[0] < 150 || rgb[0] < rgb[2] ? 1 : 0;
+    }
+    EXPECT_GT(lit, int(alpha.Pixels.size() / 200)); // the lit bays of every facade
+    EXPECT_LT(lit, int(alpha.Pixels.size() / 10));  // walls, roofs and signs stay dark
+    EXPECT_LT(notWarm, lit / 20) << "of " << lit;   // bar edges only, not whole walls
 }
 
 } // namespace

@@ -83,9 +83,16 @@ void Box(Canvas& c, double x, double y, double w, double h, const Colour& colour
     c.Fill(colour);
 }
 
+// While the night mask is painted, lit glass comes out as pure magenta: the atlas's alpha keeps
+// those pixels out of the night overlay, so lit windows glow in the dark.
+bool PaintingNightMask = false;
+constexpr Colour NightMaskColour = Colour::Rgb(255, 0, 255);
+
 Colour GlassColour(bool lit, Random& rng) {
-    return lit ? Colour::Rgb(255, 214, 120).Mix(Colour::Rgb(255, 240, 190), rng.Uniform(0, 0.5))
-               : Colour::Rgb(52, 70, 92).Mix(Colour::Rgb(90, 116, 140), rng.Uniform(0, 0.4));
+    const Colour glass =
+        lit ? Colour::Rgb(255, 214, 120).Mix(Colour::Rgb(255, 240, 190), rng.Uniform(0, 0.5))
+            : Colour::Rgb(52, 70, 92).Mix(Colour::Rgb(90, 116, 140), rng.Uniform(0, 0.4));
+    return PaintingNightMask && lit ? NightMaskColour : glass;
 }
 
 // A framed window with a cross of glazing bars and a sill.
@@ -430,8 +437,9 @@ UvRect SignUv(TSign sign) {
     return CellUv((k % 4) * SignCells, SignRow + k / 4, SignCells, Cell);
 }
 
-void WriteBuildingAtlas(const std::filesystem::path& file, Random& rng) {
-    Canvas c(AtlasPixels, AtlasPixels);
+namespace {
+
+void PaintAtlas(Canvas& c, Random& rng) {
     c.Clear(Colour::Rgb(128, 128, 128));
     const TBay bays[] = {TBay::Window, TBay::LitWindow, TBay::Door, TBay::Wall};
     for (TBay bay : bays) {
@@ -449,8 +457,35 @@ void WriteBuildingAtlas(const std::filesystem::path& file, Random& rng) {
         Surface(c, TSurface(s), rng);
     for (int s = 0; s < int(TSign::Count); ++s)
         PaintSign(c, TSign(s));
+}
+
+// Alpha 0 on lit glass (the night overlay leaves it alone), 255 elsewhere.
+void MarkLitGlass(std::vector<uint8_t>& rgba, Random rng) {
+    Canvas mask(AtlasPixels, AtlasPixels);
+    PaintingNightMask = true;
+    PaintAtlas(mask, rng);
+    PaintingNightMask = false;
+    const std::vector<uint8_t> marks = mask.Rgba();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const bool lit = marks[i] > 150 && marks[i + 1] < 100 && marks[i + 2] > 180;
+        rgba[i + 3] = lit ? 0 : 255;
+    }
+}
+
+} // namespace
+
+void WriteBuildingAtlas(const std::filesystem::path& file, Random& rng) {
+    Canvas c(AtlasPixels, AtlasPixels);
+    const Random maskRng = rng;
+    PaintAtlas(c, rng);
     c.AddGrain(rng, 0.025);
-    WriteBmp(file, AtlasPixels, AtlasPixels, c.Rgba(), BmpLayout::Rgb24);
+    std::vector<uint8_t> rgba = c.Rgba();
+    WriteBmp(file, AtlasPixels, AtlasPixels, rgba, BmpLayout::Rgb24);
+    // The alpha goes beside the picture: 32 bits a pixel would pass the loader's size limit.
+    MarkLitGlass(rgba, maskRng);
+    std::filesystem::path alphaFile = file;
+    alphaFile.replace_filename(file.stem().string() + "_alpha.bmp");
+    WriteBmp(alphaFile, AtlasPixels, AtlasPixels, rgba, BmpLayout::Alpha8);
 }
 
 } // namespace datagen::city
