@@ -1,7 +1,7 @@
 // The game's constant tables: the characters a player can be (and the three mission givers) and
 // the eight player cars. They are compiled-in data, read-only at run time and indexed by the small
-// numbers other modules store (the player's face index, the player's car index). The mission,
-// message and story tables join this header as further constant arrays of the same shape.
+// numbers other modules store (the player's face index, the player's car index). The texts of
+// the game (missions, menus, messages, stories) are tables of their own in game/texts.
 //
 // Texts are UTF-8 here; whoever draws them turns them into the fonts' CP1250 bytes. Every table
 // is a std::array, so an index outside it raises std::out_of_range through at().
@@ -11,14 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/texts/LanguageString.h"
+
 namespace kestrany {
-
-// A text in both languages: [0] English, [1] Czech. Readers pick by the settings' language.
-struct TLanguageString {
-    std::array<std::string_view, 2> Texts;
-
-    std::string_view operator[](int language) const { return Texts.at(language); }
-};
 
 // Which story a character lives through.
 enum TCharacterKind : std::int32_t {
@@ -27,6 +22,7 @@ enum TCharacterKind : std::int32_t {
     ckLittleGirl = 2,
     ckAlien = 3,
 };
+inline constexpr int CharacterKindCount = 4;
 
 struct TCharacterInfoRec {
     TCharacterKind Kind;
