@@ -21,6 +21,7 @@
 #include "game/GameState.h"
 #include "game/hud/Hud.h"
 #include "game/menu/MenuImprovedEngine.h"
+#include "game/texts/LanguageString.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,11 +37,13 @@ class TCarController;
 class TCarHost;
 class TCityScene;
 class TGameCarHost;
+class TGameMissionHost;
 class TGLFont;
 class TIntroSprite;
 class TLogoSprite;
 class TPlayerData;
 class TSprite3D;
+class TTargetEngine;
 struct TProfileRecord;
 
 // The cell map: 512 x 512 words, word [c][r] at index c * 512 + r; world (x, y) reads
@@ -61,6 +64,9 @@ public:
     void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
+    // The chosen mission's set-up (the car chosen already): the common part, then its own row.
+    void StartMission(int number);
+    void ShowHint(const TLanguageString& text); // the HUD's hint box
 
     // ---- one loop turn -------------------------------------------------------------------
     void HandleInput();   // once per loop turn: the keys of this turn into commands
@@ -101,11 +107,19 @@ public:
     std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
     std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
     std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
-    void StartDriving(); // until the briefing exists: the mission's car at its start, at once
+    void StartDriving(); // until the briefing exists: the mission starts at once in its car
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
     std::unique_ptr<TPlayerData> Player;
+    // The missions' and targets' door to the game; declared before the targets, which give their
+    // markers back through it when they go.
+    std::unique_ptr<TGameMissionHost> MissionHost;
+    std::unique_ptr<TTargetEngine> Targets; // the current mission's places to reach
+    // Stores the player's progress for good (the program entry's profile store); called when a
+    // mission is accomplished with the progress Continue will leave. Empty: nothing is stored
+    // before the game ends.
+    std::function<void(const TPlayerData& progress)> SaveProgress;
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
     std::unique_ptr<TGLFont> TextFont; // story texts
 

@@ -2,8 +2,10 @@
 // update phase, and the drawing order of the world while driving, which only draws.
 #include "engine/Camera.h"
 #include "game/GameEngine.h"
+#include "game/GameMissionHost.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
+#include "game/targets/TargetEngine.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
 
@@ -25,8 +27,21 @@ void TGameEngine::Update() {
     StepWorld();
 }
 
+// The targets are reached before the clock ticks, so a time bonus counts in this very step; the
+// rules come last and see what this step reached.
 void TGameEngine::UpdateMission() {
-    RunMissionRules(Mission, *this);
+    const float x = Car->X, y = Car->Y;
+    Targets->Update(x, y);
+    Targets->UpdateLocators(x, y);
+    Player->Tick();
+    if (Player->Load.Total() == 0) {
+        Car->CargoDamage = 0;
+    }
+    RunMissionRules(Mission, *MissionHost);
+}
+
+void TGameEngine::ShowHint(const TLanguageString& text) {
+    Hud.ShowHint(text);
 }
 
 // The camera follows the car first, so the city round it (what is drawn and what the car can hit)

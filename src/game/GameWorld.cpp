@@ -8,14 +8,17 @@
 #include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
+#include "game/GameMissionHost.h"
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
 #include "game/missions/MissionRules.h"
+#include "game/texts/TextTables.h"
 #include "world/CarModels.h"
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
 
+#include <bit>
 #include <string>
 
 namespace kestrany {
@@ -161,12 +164,17 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     City->AddVehicle(Car.get());
 }
 
+// In the car given on the command line, else in the first car the mission allows (the
+// briefing's own choice); a number without a mission drives mission 1's set-up.
 void TGameEngine::StartDriving() {
-    const TMissionSetup row = StartingSetupOf(Mission);
-    if (row.Hour != Unset) {
-        SetHour(row.Hour);
-    }
-    CreateCar(ChosenCarModel.value_or(Player->Car), row.StartX, row.StartY, row.StartHeading);
+    const int mission = StartingSetupOf(Mission).Mission;
+    Player->SelectCar(ChosenCarModel.value_or(std::countr_zero(MissionOf(mission).Cars)));
+    StartMission(mission);
+}
+
+void TGameEngine::StartMission(int number) {
+    Mission = std::uint8_t(number);
+    SetUpMission(number, *MissionHost);
 }
 
 } // namespace kestrany

@@ -8,9 +8,11 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "game/texts/LanguageString.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kestrany {
 
@@ -34,6 +36,11 @@ public:
     // The HUD texts over the frame, from this frame's snapshot. Until the HUD's texts are built
     // nothing is drawn, so the picture stays as it was.
     void Draw(const THudSnapshot& snapshot);
+
+    // A hint for the hint box; until the box is built the HUD keeps the last one given.
+    void ShowHint(const TLanguageString& text) { Hint = text; }
+
+    std::optional<TLanguageString> Hint; // the last hint given, if any
 
     std::unique_ptr<TSprite> PlayerFace; // the player's face, top left
 };
