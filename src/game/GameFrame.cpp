@@ -5,7 +5,6 @@
 #include "game/GameMissionHost.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
-#include "game/targets/TargetEngine.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
 
@@ -27,17 +26,8 @@ void TGameEngine::Update() {
     StepWorld();
 }
 
-// The targets are reached before the clock ticks, so a time bonus counts in this very step; the
-// rules come last and see what this step reached.
 void TGameEngine::UpdateMission() {
-    const float x = Car->X, y = Car->Y;
-    Targets->Update(x, y);
-    Targets->UpdateLocators(x, y);
-    Player->Tick();
-    if (Player->Load.Total() == 0) {
-        Car->CargoDamage = 0;
-    }
-    RunMissionRules(Mission, *MissionHost);
+    StepMission(Mission, *MissionHost);
 }
 
 void TGameEngine::ShowHint(const TLanguageString& text) {

@@ -468,6 +468,18 @@ void RunMissionRules(int mission, TMissionHost& host) {
     }
 }
 
+void StepMission(int mission, TMissionHost& host) {
+    const float x = host.CarX(), y = host.CarY();
+    host.Targets().Update(x, y);
+    host.Targets().UpdateLocators(x, y);
+    TPlayerData& player = host.Player();
+    player.Tick();
+    if (player.Load.Total() == 0) {
+        host.CargoDamage() = 0;
+    }
+    RunMissionRules(mission, host);
+}
+
 void SetUpMission(int mission, TMissionHost& host) {
     host.Delivered() = 0;
     host.Player().Reset();

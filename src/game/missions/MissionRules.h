@@ -27,6 +27,12 @@ TMissionRule MissionRuleOf(int mission);
 // Step 7 of the game-logic step: the current mission's rules, if it has any.
 void RunMissionRules(int mission, TMissionHost& host);
 
+// Steps 4 to 7 of the game-logic step, with the player's car at hand: the targets reached and
+// their margin arrows, the mission clock's tick, an empty car's cargo damage cleared, and the
+// mission's rules. The targets come before the clock, so a time bonus counts in the same step;
+// the rules come last and see what this step reached.
+void StepMission(int mission, TMissionHost& host);
+
 // The set-up of mission `mission` after the car was chosen: the common part (delivered, the
 // player's reset, the mission cars of an earlier start removed, the usual traffic, no weather),
 // then the mission's own row in order: traffic, hour, targets, HUD symbols, clock and cargo, the

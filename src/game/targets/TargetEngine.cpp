@@ -68,7 +68,7 @@ bool TTargetEngine::IsInTarget(int index, float x, float y) const {
     if (index < 0 || index >= Count()) {
         return false;
     }
-    const TTarget& target = Targets[std::size_t(index)];
+    const TTarget& target = Targets.at(std::size_t(index));
     return target.X - Reach <= x && x <= target.X + Reach && target.Y - Reach <= y &&
            y <= target.Y + Reach;
 }
