@@ -260,63 +260,78 @@ void TGameEngine::HandleStateKeys() {
     }
 }
 
+// The rows of the driving keys, in the order they apply within one turn; several may act in
+// one turn. A row that leaves the driving (the map, the outro) ends the turn's rows.
 void TGameEngine::HandleInGameKeys() {
-    const bool rightCtrl = Keys.Held(Key::RightCtrl);
-    if (rightCtrl) {
-        for (int i = 0; i < 10; ++i) {
-            if (Keys.Pressed(Key::F1 + i)) {
-                const int mission =
-                    MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
-                if (mission <= LastMission) {
-                    Mission = std::uint8_t(mission);
-                    Player->Mission = Mission;
-                    ShowMenu(TMenuScreen::Briefing);
-                }
-            }
-        }
-    }
-    if (Keys.Pressed(Key::Enter)) { // both checks run, in this order
-        if (AtPetrolStation) {
-            ShowMenu(TMenuScreen::PetrolStation);
-        }
-        if (AtService) {
-            ShowMenu(TMenuScreen::Service);
-        }
-    }
+    SelectMissionOnFunctionKey();
+    OpenStationMenuOnEnter();
     if (Keys.Pressed(Key::Esc)) {
         ShowMenu(TMenuScreen::Main);
     }
-    if (Keys.Pressed(Key::Tab)) {
-        if (Keys.Held(Key::LeftShift)) {
-            ShowMap = !ShowMap;
-        } else {
-            SetGameState(gsInMap);
-            return; // the map is open: the driving rows below no longer apply
-        }
+    if (ToggleMapOnTab()) {
+        return;
     }
-    if (rightCtrl && Car) {
-        SwapCarOnDigitKey();
-    }
-    if (rightCtrl && Keys.Pressed(Key::O)) {
+    SwapCarOnDigitKey();
+    if (Keys.Held(Key::RightCtrl) && Keys.Pressed(Key::O)) {
         SetGameState(gsOutroScene);
         return;
     }
-    if (Car) {
-        HandleCarKeys();
-    }
-    if (rightCtrl && Keys.Pressed(Key::Enter) && Mission != LastMission) {
-        ShowMenu(TMenuScreen::MissionAccomplished);
-    }
-    if (rightCtrl && Keys.Pressed(Key::Backspace)) {
-        ShowMenu(TMenuScreen::MissionFailed);
-    }
+    HandleCarKeys();
+    EndMissionOnResultKey();
     if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
         SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);
     }
 }
 
+// Right Ctrl + F1..F10 (with Up or Right Shift for the higher tens): that mission's briefing.
+void TGameEngine::SelectMissionOnFunctionKey() {
+    if (!Keys.Held(Key::RightCtrl)) {
+        return;
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (Keys.Pressed(Key::F1 + i)) {
+            const int mission =
+                MissionSelectBase(Keys.Held(Key::Up), Keys.Held(Key::RightShift)) + i;
+            if (mission <= LastMission) {
+                Mission = std::uint8_t(mission);
+                Player->Mission = Mission;
+                ShowMenu(TMenuScreen::Briefing);
+            }
+        }
+    }
+}
+
+// Enter where the car stands at a petrol station or a service: both checks run, in this order.
+void TGameEngine::OpenStationMenuOnEnter() {
+    if (!Keys.Pressed(Key::Enter)) {
+        return;
+    }
+    if (AtPetrolStation) {
+        ShowMenu(TMenuScreen::PetrolStation);
+    }
+    if (AtService) {
+        ShowMenu(TMenuScreen::Service);
+    }
+}
+
+// Tab opens the city map (true: the driving rows end); with Left Shift it switches the minimap.
+bool TGameEngine::ToggleMapOnTab() {
+    if (!Keys.Pressed(Key::Tab)) {
+        return false;
+    }
+    if (Keys.Held(Key::LeftShift)) {
+        ShowMap = !ShowMap;
+        return false;
+    }
+    SetGameState(gsInMap);
+    return true;
+}
+
 // Right Ctrl + 1..8: the same place and heading in another car model.
 void TGameEngine::SwapCarOnDigitKey() {
+    if (!Keys.Held(Key::RightCtrl) || !Car) {
+        return;
+    }
     for (int model = 0; model < CarModelCount; ++model) {
         if (Keys.Pressed(Key::Digit1 + model)) {
             CreateCar(model, Car->X, Car->Y, Car->Heading);
@@ -326,7 +341,23 @@ void TGameEngine::SwapCarOnDigitKey() {
 
 // The car's commands of this turn, from its controller (the keys, or whatever drives it).
 void TGameEngine::HandleCarKeys() {
-    CarControl->Control(*Car);
+    if (Car) {
+        CarControl->Control(*Car);
+    }
+}
+
+// Right Ctrl + Enter: the mission counts as accomplished (not the last one); Right Ctrl +
+// Backspace: as failed.
+void TGameEngine::EndMissionOnResultKey() {
+    if (!Keys.Held(Key::RightCtrl)) {
+        return;
+    }
+    if (Keys.Pressed(Key::Enter) && Mission != LastMission) {
+        ShowMenu(TMenuScreen::MissionAccomplished);
+    }
+    if (Keys.Pressed(Key::Backspace)) {
+        ShowMenu(TMenuScreen::MissionFailed);
+    }
 }
 
 // ---- menu and lighting ------------------------------------------------------------------------

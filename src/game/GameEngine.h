@@ -164,9 +164,13 @@ private:
 
     void HandleMenuKeys();
     void HandleStateKeys();
-    void HandleInGameKeys();
-    void HandleCarKeys();
+    void HandleInGameKeys(); // the rows below, in their order
+    void SelectMissionOnFunctionKey();
+    void OpenStationMenuOnEnter();
+    bool ToggleMapOnTab(); // true: the map opened
     void SwapCarOnDigitKey();
+    void HandleCarKeys();
+    void EndMissionOnResultKey();
     bool IsMenuOpen() const;
 };
 

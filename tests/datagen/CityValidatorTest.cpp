@@ -36,6 +36,13 @@ struct TCell {
     int X, Y; // world cell
 };
 
+struct TBox {
+    float X0, Y0, X1, Y1; // ground rectangle
+    float Height;
+    int Width, Depth; // footprint in cells
+    bool Lamp;
+};
+
 std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -53,10 +60,12 @@ protected:
         for (const TCityRecord& record : City->Records()) {
             if (record.Kind == CityRecordKind::Model)
                 ModelSizes[record.Id] = ModelExtent(record.Name);
-            if (record.Kind == CityRecordKind::Building && record.IsSolid())
+            if (record.Kind == CityRecordKind::Building && record.IsSolid()) {
                 for (const TCell& cell : Footprint(record))
                     if (InMap(cell))
                         SolidBuilt[size_t(cell.X) * N + cell.Y] = 1;
+                SolidBoxes.push_back(CollisionBox(record));
+            }
         }
     }
     static void TearDownTestSuite() {
@@ -85,6 +94,36 @@ protected:
         return cells;
     }
 
+    // The ground rectangle of the collision box the game gives a solid building: the model's
+    // extents round the centre of its footprint, which may reach past the footprint.
+    static TBox CollisionBox(const TCityRecord& record) {
+        const TVector size = ModelSizes.at(record.Place.Id);
+        int width = RoundHalfEven(size.x), depth = RoundHalfEven(size.y);
+        float extentX = size.x, extentY = size.y;
+        if (BuildingRotation(record) % 2) {
+            std::swap(width, depth);
+            std::swap(extentX, extentY);
+        }
+        const float cx = PlacementColumn(record.Place) + width * 0.5f,
+                    cy = PlacementRow(record.Place) + depth * 0.5f;
+        return {cx - extentX / 2,
+                cy - extentY / 2,
+                cx + extentX / 2,
+                cy + extentY / 2,
+                size.z,
+                width,
+                depth,
+                record.Place.Id == StreetLampModel};
+    }
+
+    // The first solid box reaching into the rectangle, or null; lamps count unless left out.
+    static const TBox* SolidIn(float x0, float y0, float x1, float y1, bool lamps = false) {
+        for (const TBox& box : SolidBoxes)
+            if ((lamps || !box.Lamp) && box.X0 < x1 && box.X1 > x0 && box.Y0 < y1 && box.Y1 > y0)
+                return &box;
+        return nullptr;
+    }
+
     static bool InMap(TCell c) { return c.X >= 0 && c.X < N && c.Y >= 0 && c.Y < N - 1; }
     static uint32_t Word(TCell c) { return City->CellMap().AtWorld(c.X + 0.5f, c.Y + 0.5f); }
     static bool Drivable(TCell c) { return InMap(c) && (Word(c) & CellBits::Road) != 0; }
@@ -103,11 +142,13 @@ protected:
     static TCityFile* City;
     static std::map<int, TVector> ModelSizes;
     static std::vector<uint8_t> SolidBuilt;
+    static std::vector<TBox> SolidBoxes;
 };
 
 TCityFile* CityValidator::City = nullptr;
 std::map<int, TVector> CityValidator::ModelSizes;
 std::vector<uint8_t> CityValidator::SolidBuilt;
+std::vector<TBox> CityValidator::SolidBoxes;
 
 TEST_F(CityValidator, DefinitionsAreNumberedWithinTheLoaderLimitsAndTheirFilesExist) {
     std::map<int, std::string> textures, models;
@@ -304,14 +345,117 @@ TEST_F(CityValidator, TheMafiaAndDirectorCurvesRunAlongStreets) {
     }
 }
 
-TEST_F(CityValidator, NoSolidBuildingStandsOnALaneOrSquare) {
+// Carriageways and lane marks stay free of anything solid; on squares, yards and quays (drivable
+// and walkable) only furniture stands: nothing larger than the fountain or taller than a tub
+// tree, so a house can never end up on a square.
+TEST_F(CityValidator, NoSolidBuildingStandsOnALaneAndSquaresHoldOnlyFurniture) {
+    constexpr float FurnitureHeight = 1.3f;
+    constexpr int FurnitureCells = 3;
     for (int x = 0; x < N; ++x)
         for (int y = 0; y < N - 1; ++y) {
             if (!Built({x, y}))
                 continue;
-            ASSERT_FALSE(Word({x, y}) & (CellBits::Road | CellBits::MarkMask))
-                << "building on a lane at " << x << ", " << y;
+            const uint32_t word = Word({x, y});
+            ASSERT_FALSE(word & CellBits::MarkMask)
+                << "building on a lane mark at " << x << ", " << y;
+            ASSERT_FALSE((word & CellBits::Road) && !(word & CellBits::Walk))
+                << "building on a carriageway at " << x << ", " << y;
         }
+    size_t furniture = 0;
+    for (const TBox& box : SolidBoxes) {
+        const TCell centre = CellAt((box.X0 + box.X1) / 2, (box.Y0 + box.Y1) / 2);
+        if (!Drivable(centre))
+            continue;
+        ++furniture;
+        EXPECT_TRUE(box.Height <= FurnitureHeight && box.Width <= FurnitureCells &&
+                    box.Depth <= FurnitureCells)
+            << "a " << box.Width << " x " << box.Depth << " building " << box.Height
+            << " high on the square at " << centre.X << ", " << centre.Y;
+    }
+    std::cout << furniture << " pieces of solid furniture on squares, yards and quays\n";
+}
+
+// What the car must reach or start from is free of collision boxes, which may reach past their
+// footprint cells: every target square, each start (the car with a margin round it and the
+// road 5 cells ahead of its nose), the petrol and service areas and the mafia's parking area.
+// Street lamps are left out: their box still spans the arm over the road, which a slim post
+// of its own size replaces.
+TEST_F(CityValidator, NothingSolidStandsInTargetsStartsOrStationAreas) {
+    constexpr float Margin = 0.25f, Ahead = 5.0f, HalfLength = 0.6f, HalfWidth = 0.25f;
+    for (const TMissionTarget& target : MissionTargetTable) {
+        const TBox* box =
+            SolidIn(float(target.X - TargetHalfSize), float(target.Y - TargetHalfSize),
+                    float(target.X + TargetHalfSize), float(target.Y + TargetHalfSize));
+        EXPECT_EQ(box, nullptr) << "mission " << target.Mission << ": something solid at "
+                                << (box ? box->X0 : 0) << ", " << (box ? box->Y0 : 0)
+                                << " in the target square round " << target.X << ", " << target.Y;
+    }
+    for (const TMissionSetup& mission : MissionSetupTable) {
+        const float heading = mission.StartHeading * float(M_PI) / 180.0f;
+        const float noseX = -std::cos(heading), noseY = -std::sin(heading);
+        for (float along = -HalfLength - Margin; along <= HalfLength + Ahead; along += 0.25f)
+            for (float side = -HalfWidth - Margin; side <= HalfWidth + Margin; side += 0.25f) {
+                const float x = mission.StartX + noseX * along - noseY * side;
+                const float y = mission.StartY + noseY * along + noseX * side;
+                EXPECT_EQ(SolidIn(x - 0.01f, y - 0.01f, x + 0.01f, y + 0.01f), nullptr)
+                    << "mission " << mission.Mission << ": something solid at " << x << ", " << y
+                    << " round the start or ahead of it";
+            }
+    }
+    auto checkArea = [&](const char* name, const TAreaRect& area) {
+        EXPECT_EQ(SolidIn(area.X0, area.Y0, area.X1 + 1, area.Y1 + 1), nullptr)
+            << name << " at " << area.X0 << ", " << area.Y0 << " holds something solid";
+    };
+    for (const TAreaRect& area : PetrolStationAreas)
+        checkArea("petrol station", area);
+    for (const TAreaRect& area : ServiceStationAreas)
+        checkArea("service", area);
+    checkArea("mafia parking", MafiaParkingArea);
+}
+
+// The furniture on squares and yards never walls a place off: every target's centre, every
+// start and every station area can be reached from every other over drivable cells that no
+// collision box touches.
+TEST_F(CityValidator, FurnitureLeavesEveryPlaceReachable) {
+    std::vector<uint8_t> open(size_t(N) * N, 0);
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N - 1; ++y)
+            open[size_t(x) * N + y] =
+                Drivable({x, y}) && !SolidIn(x + 0.05f, y + 0.05f, x + 0.95f, y + 0.95f, true);
+    std::vector<std::pair<std::string, TCell>> places;
+    for (const TMissionTarget& target : MissionTargetTable)
+        places.emplace_back("mission " + std::to_string(target.Mission) + " target at " +
+                                std::to_string(target.X) + ", " + std::to_string(target.Y),
+                            TCell{target.X - 1, target.Y - 1});
+    for (const TMissionSetup& mission : MissionSetupTable)
+        places.emplace_back("mission " + std::to_string(mission.Mission) + " start",
+                            CellAt(mission.StartX, mission.StartY));
+    for (const TAreaRect& area : PetrolStationAreas)
+        places.emplace_back("petrol station", TCell{int(area.X0), int(area.Y0)});
+    for (const TAreaRect& area : ServiceStationAreas)
+        places.emplace_back("service", TCell{int(area.X0), int(area.Y0)});
+    places.emplace_back("mafia parking", TCell{int(MafiaParkingArea.X0), int(MafiaParkingArea.Y0)});
+
+    std::vector<uint8_t> reached(size_t(N) * N, 0);
+    std::queue<TCell> queue;
+    const TCell first = places.front().second;
+    ASSERT_TRUE(open[size_t(first.X) * N + first.Y]) << places.front().first;
+    queue.push(first);
+    reached[size_t(first.X) * N + first.Y] = 1;
+    while (!queue.empty()) {
+        const TCell c = queue.front();
+        queue.pop();
+        for (const TCell next :
+             {TCell{c.X + 1, c.Y}, TCell{c.X - 1, c.Y}, TCell{c.X, c.Y + 1}, TCell{c.X, c.Y - 1}}) {
+            if (!InMap(next) || !open[size_t(next.X) * N + next.Y] ||
+                reached[size_t(next.X) * N + next.Y])
+                continue;
+            reached[size_t(next.X) * N + next.Y] = 1;
+            queue.push(next);
+        }
+    }
+    for (const auto& [name, cell] : places)
+        EXPECT_TRUE(reached[size_t(cell.X) * N + cell.Y]) << name << " is walled off by furniture";
 }
 
 TEST_F(CityValidator, TheMapPictureShowsTheSameTown) {

@@ -157,6 +157,36 @@ TEST(PictureFiles, HeadlightConeStartsAtTheCarEndOfTheTexture) {
     EXPECT_GT(AlphaAt(cone, 20, cone.Height / 4), 0);
 }
 
+// The title's logo sprites are 128 x 32; once risen their lower edge lies on the screen's bottom
+// edge, the company logo at x 23 (all of it on the 640-pixel screen), the game's at x 527 (its
+// left 113 columns). The art keeps a margin off the screen's border and stays in the columns
+// that show, and still fills most of them down to the small line under the name.
+TEST(PictureFiles, TitleLogosFitThePartOfTheSpriteTheTitleShows) {
+    constexpr int Screen = 640, Margin = 2;
+    struct TLogo {
+        const char* File;
+        int X;
+    };
+    for (const TLogo& logo :
+         {TLogo{"bitmaps/quillmoor.bmp", 23}, TLogo{"bitmaps/velmirgame.bmp", 527}}) {
+        const auto image = LoadGenerated(logo.File);
+        const int visible = std::min(image.Width, Screen - logo.X);
+        int left = image.Width, right = -1, low = image.Height, high = -1;
+        for (int row = 0; row < image.Height; ++row) // file rows run bottom-up
+            for (int x = 0; x < image.Width; ++x)
+                if (AlphaAt(image, x, row) > 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    low = std::min(low, row), high = std::max(high, row);
+                }
+        EXPECT_GE(left, Margin) << logo.File;
+        EXPECT_LT(right, visible - Margin) << logo.File << " reaches past the screen's edge";
+        EXPECT_GE(low, Margin) << logo.File << " is cut by the screen's bottom edge";
+        EXPECT_LT(high, image.Height - Margin) << logo.File;
+        EXPECT_GE(right - left + 1, visible * 3 / 4) << logo.File << " leaves its room empty";
+        EXPECT_LE(low, image.Height / 4) << logo.File << " has nothing in its lower quarter";
+    }
+}
+
 TEST(PictureFiles, MinimapFrameLeavesTheMapVisibleInsideItsBezel) {
     // the map is drawn at pixels 5..122 of the frame's 128
     const auto frame = LoadGenerated("bitmaps/map_outline.bmp");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "city/YardModels.h"
 #include "common/Model3ds.h"
 
 namespace datagen::city {
@@ -210,20 +211,6 @@ void Building(MeshBuilder& m, const TSpec& style, Random& rng) {
         Tower(m, style, width, top);
 }
 
-// A rough ellipsoid of latitude and longitude quads (tree crowns).
-void Ellipsoid(MeshBuilder& m, Vec3 centre, Vec3 radius, UvRect uv) {
-    const int slices = 8, stacks = 5;
-    auto point = [&](int i, int j) {
-        const double lon = 2 * M_PI * i / slices, lat = M_PI * j / stacks - M_PI / 2;
-        return V(centre.X + radius.X * float(std::cos(lat) * std::cos(lon)),
-                 centre.Y + radius.Y * float(std::cos(lat) * std::sin(lon)),
-                 centre.Z + radius.Z * float(std::sin(lat)));
-    };
-    for (int i = 0; i < slices; ++i)
-        for (int j = 0; j < stacks; ++j)
-            m.Quad(point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), uv);
-}
-
 void Lamp(MeshBuilder& m) {
     const UvRect metal = SurfaceUv(TSurface::Metal), glass = SurfaceUv(TSurface::LampGlass);
     // A low concrete pad: it also gives the lamp the whole cell as its footprint.
@@ -238,7 +225,7 @@ void LeafyTree(MeshBuilder& m, Random& rng) {
     m.CylinderZ(V(0, 0, 0), 0.07f, 0.7f, 6, SurfaceUv(TSurface::Bark), SurfaceUv(TSurface::Bark),
                 false);
     const float r = float(rng.Uniform(0.40, 0.46));
-    Ellipsoid(m, V(0, 0, 1.05f), V(r, r, 0.55f), SurfaceUv(TSurface::Leaves));
+    m.Ellipsoid(V(0, 0, 1.05f), V(r, r, 0.55f), SurfaceUv(TSurface::Leaves));
 }
 
 void Conifer(MeshBuilder& m) {
@@ -334,6 +321,8 @@ const std::vector<TModelInfo>& ModelCatalogue() {
         std::vector<TModelInfo> infos;
         for (const TSpec& style : Styles())
             infos.push_back(style.Info);
+        for (const TModelInfo& info : YardModelCatalogue())
+            infos.push_back(info);
         return infos;
     }();
     return catalogue;
@@ -346,10 +335,12 @@ const TModelInfo& ModelInfo(TModel model) {
     throw std::logic_error("Model " + std::to_string(int(model)) + " is not in the catalogue");
 }
 
-void WriteBuildingModels(const std::filesystem::path& folder, Random& rng) {
+void WriteBuildingModels(const std::filesystem::path& folder, Random& rng,
+                         std::vector<PictureRecord>* sheet) {
     WriteBuildingAtlas(folder / BuildingAtlasFile, rng);
     for (const TSpec& style : Styles())
         WriteModel3ds(folder / style.Info.File, BuildModel(style, rng));
+    WriteYardModels(folder, rng, sheet);
 }
 
 } // namespace datagen::city

@@ -2,6 +2,8 @@
 // the hospital and the other named places, trees and the street lamp, each written as a .3ds
 // file into meshes/ with the shared building atlas. A model's number is its number in the city
 // file ("building<n>"); 14 is the street lamp. One unit is one cell (about 4 m), a storey 0.75.
+// The furniture of yards and squares (YardModels.h) follows in the same catalogue, over its own
+// atlas.
 //
 // Every model stands on a footprint of whole cells, Width along x by Depth along y, with its
 // front (door, shop windows, name board) facing -y; placements turn it by quarter turns.
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "city/BuildingAtlas.h"
+#include "common/Generator.h"
 #include "common/Random.h"
 
 namespace datagen::city {
@@ -51,6 +54,16 @@ enum class TModel : int {
     Colonnade = 32,
     Workshop = 33,
     PetrolKiosk = 34,
+    // the furniture of yards and squares (YardModels.h)
+    PalletStack = 35,
+    CrateStack = 36,
+    Lorry = 37,
+    Van = 38,
+    LoadingRamp = 39,
+    Bench = 40,
+    Planter = 41,
+    Fountain = 42,
+    TubTree = 43,
 };
 
 struct TModelInfo {
@@ -62,7 +75,9 @@ struct TModelInfo {
 const std::vector<TModelInfo>& ModelCatalogue();
 const TModelInfo& ModelInfo(TModel model);
 
-// Writes the atlas and every model of the catalogue into `meshesFolder`.
-void WriteBuildingModels(const std::filesystem::path& meshesFolder, Random& rng);
+// Writes the atlases and every model of the catalogue into `meshesFolder`.
+// With a sheet, pictures of the furniture go on it.
+void WriteBuildingModels(const std::filesystem::path& meshesFolder, Random& rng,
+                         std::vector<PictureRecord>* sheet = nullptr);
 
 } // namespace datagen::city

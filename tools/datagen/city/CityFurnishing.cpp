@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "city/PlazaFurnishing.h"
 #include "game/MissionTargets.h"
 #include "world/StationAreas.h"
 
@@ -102,6 +103,7 @@ TCityFurnishing::TCityFurnishing(const TCityGround& ground, Random& rng)
     FillBlocks(rng);
     PlantTrees(rng);
     PlaceLamps();
+    FurnishPlazas(rng); // last, so the rest of the town keeps its random draws
 }
 
 // Nothing may stand in a target square: the car has to drive into all of it.
@@ -255,6 +257,10 @@ void TCityFurnishing::PlaceLamps() {
         Occupied[size_t(spot.X) * N + spot.Y] = 1;
         Placed.push_back({TModel::StreetLamp, spot.X, spot.Y, 1, 1, spot.Turn, true});
     }
+}
+
+void TCityFurnishing::FurnishPlazas(Random& rng) {
+    TPlazaFurnishing(Ground, Occupied, Placed).FurnishAll(rng);
 }
 
 } // namespace datagen::city

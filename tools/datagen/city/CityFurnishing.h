@@ -1,7 +1,8 @@
 // TCityFurnishing: every model the city file places: the named places at the squares the
 // missions send the player to, the houses, flats, shops and works that fill each block by
 // district, the garden and park trees, and exactly StreetLampCount street lamps along the
-// pavements. Buildings stand only on free block land, never on a pavement, lane or square.
+// pavements. Buildings stand only on free block land, never on a pavement, lane or square;
+// the furniture of yards and squares only on plaza ground (TPlazaFurnishing).
 #pragma once
 
 #include <vector>
@@ -39,6 +40,7 @@ private:
     void FillBlocks(Random& rng);
     void PlantTrees(Random& rng);
     void PlaceLamps();
+    void FurnishPlazas(Random& rng);
 
     const TCityGround& Ground;
     std::vector<uint8_t> Occupied;

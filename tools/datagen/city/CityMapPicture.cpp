@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "city/YardModels.h"
 #include "common/Canvas.h"
 
 namespace datagen::city {
@@ -56,6 +57,7 @@ TRgb ModelColour(TModel model) {
     switch (model) {
     case TModel::LeafyTree:
     case TModel::Conifer:
+    case TModel::TubTree:
         return MapTree;
     case TModel::StreetLamp:
         return MapLamp;
@@ -121,10 +123,13 @@ std::vector<uint8_t> PaintCityMap(const TCityGround& ground, const TCityFurnishi
             const double shade = land == TLand::Meadow ? HillShade(x, y) : rng.Uniform(-0.02, 0.02);
             cells[size_t(x) * N + y] = Shaded(LandColour(land), shade);
         }
-    for (const TPlacedModel& placed : furnishing.Models())
+    for (const TPlacedModel& placed : furnishing.Models()) {
+        if (IsYardFurniture(placed.Model) && placed.Model != TModel::TubTree)
+            continue;
         for (int x = placed.X; x < placed.X + placed.Width; ++x)
             for (int y = placed.Y; y < placed.Y + placed.Depth; ++y)
                 cells[size_t(x) * N + y] = ModelColour(placed.Model);
+    }
 
     Canvas canvas(CityMapWidth, CityMapHeight);
     cairo_surface_t* surface = canvas.Surface();

@@ -45,7 +45,7 @@ void GenerateCity(GeneratorContext& context) {
     const TGroundTiling tiling(ground, context.Rng);
     tiling.WriteTextures(context.File("textures/ground_meadow.bmp").parent_path(), context.Rng);
     WriteBuildingModels(context.File("meshes/" + std::string(BuildingAtlasFile)).parent_path(),
-                        context.Rng);
+                        context.Rng, context.Sheet);
     const TCityFurnishing furnishing(ground, context.Rng);
     const TCityRecordCounts counts =
         WriteCityFile(context.File("city/city.tmf"), tiling, furnishing, CollisionBlocks(ground),

@@ -44,11 +44,13 @@ void MeshBuilder::Box(Vec3 lo, Vec3 hi, const UvRect sides[6], bool withBottom) 
     Quad({lo.X, lo.Y, lo.Z}, {hi.X, lo.Y, lo.Z}, {hi.X, lo.Y, hi.Z}, {lo.X, lo.Y, hi.Z}, sides[2]);
     Quad({hi.X, hi.Y, lo.Z}, {lo.X, hi.Y, lo.Z}, {lo.X, hi.Y, hi.Z}, {hi.X, hi.Y, hi.Z}, sides[3]);
     if (withBottom)
-        Quad({lo.X, hi.Y, lo.Z}, {hi.X, hi.Y, lo.Z}, {hi.X, lo.Y, lo.Z}, {lo.X, lo.Y, lo.Z}, sides[4]);
+        Quad({lo.X, hi.Y, lo.Z}, {hi.X, hi.Y, lo.Z}, {hi.X, lo.Y, lo.Z}, {lo.X, lo.Y, lo.Z},
+             sides[4]);
     Quad({lo.X, lo.Y, hi.Z}, {hi.X, lo.Y, hi.Z}, {hi.X, hi.Y, hi.Z}, {lo.X, hi.Y, hi.Z}, sides[5]);
 }
 
-void MeshBuilder::CylinderY(Vec3 c, float r, float width, int segments, UvRect sideUv, UvRect capUv) {
+void MeshBuilder::CylinderY(Vec3 c, float r, float width, int segments, UvRect sideUv,
+                            UvRect capUv) {
     const float y0 = c.Y - width / 2, y1 = c.Y + width / 2;
     const float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
     const float cu = (capUv.U0 + capUv.U1) / 2, cv = (capUv.V0 + capUv.V1) / 2;
@@ -82,13 +84,27 @@ void MeshBuilder::CylinderZ(Vec3 base, float r, float height, int segments, UvRe
         const float x1 = base.X + r * std::cos(a1), y1 = base.Y + r * std::sin(a1);
         const float u0 = sideUv.U0 + (sideUv.U1 - sideUv.U0) * i / segments;
         const float u1 = sideUv.U0 + (sideUv.U1 - sideUv.U0) * (i + 1) / segments;
-        Quad({x0, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y0, z1}, {u0, sideUv.V0, u1, sideUv.V1});
+        Quad({x0, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y0, z1},
+             {u0, sideUv.V0, u1, sideUv.V1});
         if (capped) {
             const Vec2 t0{cu + ru * std::cos(a0), cv + rv * std::sin(a0)};
             const Vec2 t1{cu + ru * std::cos(a1), cv + rv * std::sin(a1)};
             Triangle({base.X, base.Y, z1}, {x0, y0, z1}, {x1, y1, z1}, {cu, cv}, t0, t1);
         }
     }
+}
+
+void MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radius, UvRect uv) {
+    const int slices = 8, stacks = 5;
+    auto point = [&](int i, int j) {
+        const double lon = 2 * M_PI * i / slices, lat = M_PI * j / stacks - M_PI / 2;
+        return Vec3{centre.X + radius.X * float(std::cos(lat) * std::cos(lon)),
+                    centre.Y + radius.Y * float(std::cos(lat) * std::sin(lon)),
+                    centre.Z + radius.Z * float(std::sin(lat))};
+    };
+    for (int i = 0; i < slices; ++i)
+        for (int j = 0; j < stacks; ++j)
+            Quad(point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), uv);
 }
 
 } // namespace datagen

@@ -33,8 +33,11 @@ public:
                    UvRect capUv);
 
     // A vertical cylinder (z up) from z0 to z1.
-    void CylinderZ(Vec3 base, float radius, float height, int segments, UvRect sideUv,
-                   UvRect capUv, bool capped = true);
+    void CylinderZ(Vec3 base, float radius, float height, int segments, UvRect sideUv, UvRect capUv,
+                   bool capped = true);
+
+    // A rough ellipsoid of 8 longitude by 5 latitude quads (tree crowns, clipped shrubs).
+    void Ellipsoid(Vec3 centre, Vec3 radius, UvRect uv);
 
     const Object3ds& Object() const { return Result; }
     Object3ds Take() { return std::move(Result); }

@@ -113,26 +113,54 @@ void QuillmoorWord(Canvas& canvas, double x, double baseline, double maxWidth, c
     canvas.OutlinedText(word, x, baseline, fill, palette::Ink, size * 0.06);
 }
 
+// The two logos that rise into the title are 128 x 32 sprites whose lower edge stops on the
+// screen's bottom edge; the company logo stands at x 23, all of it on the screen, the game's
+// at x 527, so only its left 113 columns show. Both keep their art a few pixels off every
+// edge that meets the screen's border and inside the columns that show.
+constexpr int LogoMargin = 3;
+constexpr int TitleLogoVisibleWidth = 640 - 527;
+
 void SmallQuillmoorLogo(PictureOutput& out) {
     Canvas canvas(128, 32);
-    emblems::Quill(canvas, 6, 27, 28);
-    QuillmoorWord(canvas, 30, 21, 94, palette::Cream);
-    canvas.SetFont(Typeface::Condensed, 7);
-    canvas.Text("GAMES", 31, 30, palette::MenuOrange);
+    const double bottom = 32 - LogoMargin;
+    emblems::Quill(canvas, 7, bottom - 1, 25);
+    QuillmoorWord(canvas, 30, 18, 92, palette::Cream);
+    // the small line under the name, on a dark pill so it reads over grass and trees
+    canvas.SetFont(Typeface::CondensedBold, 8);
+    const std::string games = "G A M E S";
+    const double width = canvas.TextWidth(games);
+    canvas.RoundedRectangle(31, bottom - 9, width + 8, 9, 4.5);
+    canvas.Fill(palette::DeepSlate.WithAlpha(0.85));
+    canvas.Text(games, 35, bottom - 2, palette::MenuOrange);
     out.Save("bitmaps/quillmoor.bmp", canvas, BmpLayout::Rgba32);
 }
 
 void SmallVelmirLogo(PictureOutput& out) {
     Canvas canvas(128, 32);
-    canvas.RoundedRectangle(28, 4, 97, 24, 6);
-    canvas.FillLinear(0, 4, 0, 28, {{0, palette::DeepGreen.Lighter(0.2)}, {1, palette::DeepGreen}},
-                      true);
+    const double right = TitleLogoVisibleWidth - LogoMargin, top = LogoMargin + 1,
+                 bottom = 32 - LogoMargin;
+    const double pillLeft = 17, pillWidth = right - 1 - pillLeft;
+    canvas.RoundedRectangle(pillLeft, top, pillWidth, bottom - 1 - top, 6);
+    canvas.FillLinear(0, top, 0, bottom,
+                      {{0, palette::DeepGreen.Lighter(0.2)}, {1, palette::DeepGreen}}, true);
     canvas.Stroke(palette::Ink, 1.5);
-    emblems::VelmirkaBottle(canvas, 14, 30, 27);
-    canvas.SetFont(Typeface::CondensedBoldOblique, 15);
-    canvas.OutlinedText("VELMIR", 76, 21, palette::MenuOrange, palette::Ink, 1.0, TextAlign::Right);
-    canvas.SetFont(Typeface::CondensedBold, 11);
-    canvas.Text("GAME", 79, 21, palette::Cream);
+    emblems::VelmirkaBottle(canvas, 12, bottom, 25);
+    // the name as large as fits the pill: VELMIR in amber, GAME in cream beside it
+    const double gap = 3, room = pillWidth - 10;
+    double size = 15;
+    double velmir = 0, game = 0;
+    for (;; size -= 0.5) {
+        canvas.SetFont(Typeface::CondensedBold, size * 0.72);
+        game = canvas.TextWidth("GAME");
+        canvas.SetFont(Typeface::CondensedBoldOblique, size);
+        velmir = canvas.TextWidth("VELMIR");
+        if (velmir + gap + game <= room)
+            break;
+    }
+    const double start = pillLeft + 6 + (room - velmir - gap - game) / 2, baseline = 21;
+    canvas.OutlinedText("VELMIR", start, baseline, palette::MenuOrange, palette::Ink, 1.0);
+    canvas.SetFont(Typeface::CondensedBold, size * 0.72);
+    canvas.Text("GAME", start + velmir + gap, baseline, palette::Cream);
     out.Save("bitmaps/velmirgame.bmp", canvas, BmpLayout::Rgba32);
 }
 
