@@ -77,9 +77,10 @@ private:
     TFrameStats Times;
 };
 
-// One game for `chosen`, run to its end; the player's state as the game left it.
+// One game for `chosen`, run to its end, storing progress through `store` at every mission
+// accomplished; the player's state as the game left it.
 TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> script,
-                     const TProfileRecord& chosen) {
+                     const TProfileRecord& chosen, const TProgressStore& store) {
     TProfileRecord profile = chosen;
     if (line.Mission) {
         profile.Mission = std::uint8_t(*line.Mission);
@@ -88,6 +89,7 @@ TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> scrip
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
     game.ChosenCarModel = line.CarModel;
+    game.SaveProgress = store;
     if (line.Mission || line.CarModel) { // straight into the city, past the title
         game.SetGameState(gsStartGame);
     }
@@ -119,8 +121,8 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     }
     TProcessObjects process(line.NoSound);
     const std::string profilePath = ProfileFilePath();
-    const TGameRun play = [&](const TProfileRecord& profile) {
-        return PlayGame(line, std::move(script), profile);
+    const TGameRun play = [&](const TProfileRecord& profile, const TProgressStore& store) {
+        return PlayGame(line, std::move(script), profile, store);
     };
     if (!line.PlayNick) {
         return RunLauncher(profilePath, play);
@@ -130,7 +132,11 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
         Report(profiles.Problem, "Kestrany");
     }
     const int player = TakeProfile(profiles.Table, Utf8ToCp1250(*line.PlayNick));
-    SaveProgress(profilePath, profiles.Table, player, play(profiles.Table.Records()[player]));
+    const TProgressStore store = [&](const TPlayerData& progress) {
+        StoreProgress(profilePath, profiles.Table, player, progress);
+    };
+    SaveProgress(profilePath, profiles.Table, player,
+                 play(profiles.Table.Records()[player], store));
     return 0;
 }
 

@@ -108,7 +108,10 @@ void TLauncherModel::Play(const TGameRun& run) {
     if (!CanStart())
         throw std::logic_error("a game needs a selected profile");
     const int player = SelectedIndex;
-    SaveProgress(Path, Table, player, run(Profile(player)));
+    const TProgressStore store = [this, player](const TPlayerData& progress) {
+        StoreProgress(Path, Table, player, progress);
+    };
+    SaveProgress(Path, Table, player, run(Profile(player), store));
 }
 
 void TLauncherModel::Save() const {

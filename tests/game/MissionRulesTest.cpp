@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace kestrany {
 namespace {
@@ -96,8 +96,9 @@ TEST_F(MissionSetUpTest, EachRowSetsItsTargetsClockCargoWeatherAndMusic) {
         EXPECT_FLOAT_EQ(Host.PlayerData.MissionTime, c.Clock);
         EXPECT_EQ(Host.PlayerData.Load.Counters.at(std::size_t(c.CargoCounter)), c.Cargo);
         EXPECT_EQ(Host.PlayerData.Load.Total(), c.Cargo);
-        const auto weather = std::find_if(Host.SetUp.rbegin(), Host.SetUp.rend(),
-                                          [](const std::string& s) { return s.starts_with("weather"); });
+        const auto weather =
+            std::find_if(Host.SetUp.rbegin(), Host.SetUp.rend(),
+                         [](const std::string& s) { return s.starts_with("weather"); });
         ASSERT_NE(weather, Host.SetUp.rend());
         EXPECT_EQ(*weather, c.Weather);
         EXPECT_EQ(Host.SetUp.back(), c.Music);
@@ -111,9 +112,9 @@ TEST_F(MissionSetUpTest, MissionsWithFurtherStepsTakeThemInTheirPlace) {
                                                       "cars 3", "cars 0", "pedestrians 2"}));
     Host.Traffic.clear();
     Host.Start(26, 2);
-    EXPECT_EQ(Host.Traffic, (std::vector<std::string>{"remove mission cars", "pedestrians 30",
-                                                      "cars 3", "pedestrians 5", "cars 0",
-                                                      "director"}));
+    EXPECT_EQ(Host.Traffic,
+              (std::vector<std::string>{"remove mission cars", "pedestrians 30", "cars 3",
+                                        "pedestrians 5", "cars 0", "director"}));
     Host.SetUp.clear();
     Host.Start(28, 2);
     EXPECT_EQ(Host.SetUp.at(1), "camera 0") << "first of the free drive's own steps";
@@ -152,9 +153,9 @@ struct TRuleCase {
     int Car;
     // What the player does after the start, step by step (StepAt, values of the car...).
     std::function<void(TMissionTestHost&)> Play;
-    int Score;                    // gained since the start
-    TMenuScreen Screen;           // the last screen opened (None: none)
-    std::string Hint;             // the last hint shown ("" none)
+    int Score;          // gained since the start
+    TMenuScreen Screen; // the last screen opened (None: none)
+    std::string Hint;   // the last hint shown ("" none)
     std::function<void(const TMissionTestHost&)> Check = nullptr; // counters
 };
 
@@ -182,11 +183,10 @@ constexpr float Away = 5; // a corner of the map no target is near
 std::vector<TRuleCase> RuleCases() {
     using H = TMissionTestHost;
     return {
-        {"1: the factory gate accomplishes it", 1, Skoda,
-         [](H& h) { DriveRoute(h); }, 1000, TMenuScreen::MissionAccomplished, ""},
-        {"1: the map hint comes at tick 600", 1, Skoda,
-         [](H& h) { h.StepAt(Away, Away, 600); }, 0, TMenuScreen::None,
-         "You can use TAB key to see the city map"},
+        {"1: the factory gate accomplishes it", 1, Skoda, [](H& h) { DriveRoute(h); }, 1000,
+         TMenuScreen::MissionAccomplished, ""},
+        {"1: the map hint comes at tick 600", 1, Skoda, [](H& h) { h.StepAt(Away, Away, 600); }, 0,
+         TMenuScreen::None, "You can use TAB key to see the city map"},
         // 40 s and 13 checkpoints of 20 s; the finish with 12.7 s left pays 12 * 50.
         {"2: the seconds left pay 50 each", 2, Transit,
          [](H& h) {
@@ -207,8 +207,7 @@ std::vector<TRuleCase> RuleCases() {
          [](H& h) { h.StepAt(Away, Away, 800); }, 0, TMenuScreen::None,
          "You can swith your headlights on by pressing the Q key"},
         {"4: the station opens the loading screen", 4, Transit, [](H& h) { At(h, 4, 1); }, 0,
-         TMenuScreen::LoadingHerbsAndSugar, "",
-         [](const H& h) { EXPECT_EQ(h.Brakes, 1); }},
+         TMenuScreen::LoadingHerbsAndSugar, "", [](const H& h) { EXPECT_EQ(h.Brakes, 1); }},
         {"4: the ordered cargo back at the factory", 4, Transit,
          [](H& h) {
              At(h, 4, 1);
@@ -252,10 +251,9 @@ std::vector<TRuleCase> RuleCases() {
          },
          7000 + 90 * 50, TMenuScreen::MissionAccomplished, "Cargo has been unloaded",
          [](const H& h) {
-             EXPECT_EQ(h.Sounds, (std::vector<std::string>{"checkpoint", "cargo_load",
-                                                           "cargo_unload", "checkpoint",
-                                                           "cargo_load", "cargo_unload",
-                                                           "checkpoint"}));
+             EXPECT_EQ(h.Sounds, (std::vector<std::string>{
+                                     "checkpoint", "cargo_load", "cargo_unload", "checkpoint",
+                                     "cargo_load", "cargo_unload", "checkpoint"}));
          }},
         {"8: no room on board, every step", 8, Transit,
          [](H& h) {
@@ -277,9 +275,7 @@ std::vector<TRuleCase> RuleCases() {
              h.StepAt(Away, Away);
          },
          0, TMenuScreen::MissionFailed, "Cargo has been loaded",
-         [](const H& h) {
-             EXPECT_EQ(h.PlayerData.ResultMessage[0], "Better luck next time"s);
-         }},
+         [](const H& h) { EXPECT_EQ(h.PlayerData.ResultMessage[0], "Better luck next time"s); }},
         {"8: broken bottles", 8, Transit,
          [](H& h) {
              h.CargoDamageValue = 100;
@@ -348,8 +344,7 @@ std::vector<TRuleCase> RuleCases() {
              h.PlayerData.Load.Counters = {10, 0, 16, 5, 12};
              At(h, 12, 0);
          },
-         7000, TMenuScreen::MissionAccomplished, "",
-         [](const H& h) { EXPECT_EQ(h.Brakes, 2); }},
+         7000, TMenuScreen::MissionAccomplished, "", [](const H& h) { EXPECT_EQ(h.Brakes, 2); }},
         {"13: a plain drive", 13, Avia, [](H& h) { DriveRoute(h); }, 0,
          TMenuScreen::MissionAccomplished, ""},
         {"14: the passenger boards, the bump of 20 fails", 14, Golf,

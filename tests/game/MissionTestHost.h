@@ -54,9 +54,7 @@ public:
 
     TTargetEngine TargetEngine{*this}; // after the lists: it takes its markers off them
 
-    TMenuScreen LastScreen() const {
-        return Screens.empty() ? TMenuScreen::None : Screens.back();
-    }
+    TMenuScreen LastScreen() const { return Screens.empty() ? TMenuScreen::None : Screens.back(); }
     std::string LastHint() const { return Hints.empty() ? "" : Hints.back(); }
     template <class T> static bool Listed(const std::vector<const T*>& list, const T* item) {
         return std::find(list.begin(), list.end(), item) != list.end();

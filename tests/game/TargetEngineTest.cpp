@@ -82,10 +82,10 @@ TEST_F(TargetEngineTest, TheSquareRoundATargetIsClosed) {
         float X, Y;
         bool Inside;
     };
-    for (const Case& c : {Case{100, 200, true}, Case{101.5f, 200, true}, Case{98.5f, 200, true},
-                          Case{100, 201.5f, true}, Case{101.5f, 198.5f, true},
-                          Case{101.51f, 200, false}, Case{100, 198.49f, false},
-                          Case{102, 202, false}}) {
+    for (const Case& c :
+         {Case{100, 200, true}, Case{101.5f, 200, true}, Case{98.5f, 200, true},
+          Case{100, 201.5f, true}, Case{101.5f, 198.5f, true}, Case{101.51f, 200, false},
+          Case{100, 198.49f, false}, Case{102, 202, false}}) {
         SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);
         EXPECT_EQ(Targets.IsInTarget(0, c.X, c.Y), c.Inside);
     }

@@ -281,9 +281,8 @@ void Mission12(TMissionHost& host) {
     } else if (reached == 1) { // the station
         OpenLoading(host, TMenuScreen::LoadingHerbsAndSugar);
     } else if (reached == 0) { // the factory
-        const bool ordered = Load(host, cgHerbsEcuador) == 10 &&
-                             Load(host, cgHerbsAustria) == 16 && Load(host, cgSugar) == 5 &&
-                             Load(host, cgCork) >= 10;
+        const bool ordered = Load(host, cgHerbsEcuador) == 10 && Load(host, cgHerbsAustria) == 16 &&
+                             Load(host, cgSugar) == 5 && Load(host, cgCork) >= 10;
         ordered ? Succeed(host) : Fail(host, msStrangeCargo);
     }
 }
@@ -416,12 +415,11 @@ void Mission28(TMissionHost& host) {
 }
 
 constexpr std::array<TMissionRule, LastMission + 1> MissionRuleTable{
-    nullptr,        // 0: the placeholder plays no mission
-    Mission1,       TimedRouteRule, Mission3,  Mission4,  TimedRouteRule, TimedRouteRule,
-    RouteRule,      Mission8,       Mission9,  Mission10, Mission11,      Mission12,
-    RouteRule,      Mission14,      Mission15, RouteRule, Mission17,      Mission18,
-    Mission19,      Mission20,      Mission21, Mission22, Mission23,      Mission24,
-    Mission25,      Mission26,      RouteRule, Mission28,
+    nullptr, // 0: the placeholder plays no mission
+    Mission1,  TimedRouteRule, Mission3,  Mission4,  TimedRouteRule, TimedRouteRule, RouteRule,
+    Mission8,  Mission9,       Mission10, Mission11, Mission12,      RouteRule,      Mission14,
+    Mission15, RouteRule,      Mission17, Mission18, Mission19,      Mission20,      Mission21,
+    Mission22, Mission23,      Mission24, Mission25, Mission26,      RouteRule,      Mission28,
 };
 
 // ---- set-up ------------------------------------------------------------------------------

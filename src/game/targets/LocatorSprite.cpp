@@ -11,8 +11,8 @@ namespace kestrany {
 
 namespace {
 
-constexpr float Reach = 1000;  // the far end of the line from the car, in pixels
-constexpr float Margin = 20;   // the arrows' rectangle lies this far inside the screen
+constexpr float Reach = 1000; // the far end of the line from the car, in pixels
+constexpr float Margin = 20;  // the arrows' rectangle lies this far inside the screen
 constexpr float Left = Margin, Right = 640 - Margin, Bottom = Margin, Top = 480 - Margin;
 
 struct TEdge {

@@ -37,7 +37,7 @@ public:
 
     int Count() const { return int(Targets.size()); } // targets left
     bool AllReached() const { return Targets.empty(); }
-    int Added() const { return AddedCount; }           // since the last Clear, reached included
+    int Added() const { return AddedCount; }             // since the last Clear, reached included
     int LastReached() const { return LastReachedIndex; } // this step's, or NoTarget
 
     void Clear(); // every marker hidden, no targets, added 0; the mode stays
@@ -45,13 +45,13 @@ public:
     int GetMode() const { return Mode; }
     void AddTarget(int scoreBonus, int timeBonus, float x, float y);
     bool IsInTarget(int index, float x, float y) const; // false for an index outside 0..Count-1
-    void ReachTarget(int index);                       // pays, animates, removes it
+    void ReachTarget(int index);                        // pays, animates, removes it
     void Update(float x, float y);         // once per game-logic step: reaching by the mode
     void UpdateLocators(float x, float y); // after Update: the margin arrows
     void ShowOnMap(bool on);               // the map markers the mode shows
 
     struct TTarget {
-        int Id;   // the index it was added at
+        int Id; // the index it was added at
         float X, Y;
         int ScoreBonus, TimeBonus;
         std::unique_ptr<TTargetMesh> Mesh;

@@ -10,7 +10,7 @@ namespace kestrany {
 
 class TTargetMesh : public TMesh {
 public:
-    static constexpr float BaseHeight = 4.0f; // bobs between 3 and 5 round it
+    static constexpr float BaseHeight = 4.0f;  // bobs between 3 and 5 round it
     static constexpr float GoneHeight = 12.0f; // a reached arrow is gone above this
 
     TTargetMesh(const TModel& model, float x, float y);
