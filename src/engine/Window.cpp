@@ -50,6 +50,7 @@ TWindow::TWindow(int width, int height, bool fullScreen, bool hidden) {
     glfwSetWindowUserPointer(Handle, this);
     glfwSetKeyCallback(Handle, &TWindow::OnKey);
     glfwSetFramebufferSizeCallback(Handle, &TWindow::OnFramebufferSize);
+    glfwSetWindowFocusCallback(Handle, &TWindow::OnFocus);
     int framebufferWidth = 0, framebufferHeight = 0;
     glfwGetFramebufferSize(Handle, &framebufferWidth, &framebufferHeight);
     Current = LetterboxViewport(framebufferWidth, framebufferHeight);
@@ -69,6 +70,16 @@ bool TWindow::CloseRequested() const {
     return glfwWindowShouldClose(Handle);
 }
 
+void TWindow::RequestClose() {
+    glfwSetWindowShouldClose(Handle, GLFW_TRUE);
+}
+
+bool TWindow::TakeFocusLoss() {
+    const bool lost = FocusLost;
+    FocusLost = false;
+    return lost;
+}
+
 double TWindow::Clock() const {
     return glfwGetTime();
 }
@@ -81,6 +92,13 @@ void TWindow::OnKey(GLFWwindow* window, int key, int, int action, int) {
     auto* self = static_cast<TWindow*>(glfwGetWindowUserPointer(window));
     if (self && self->KeyHandler) {
         self->KeyHandler(key, action);
+    }
+}
+
+void TWindow::OnFocus(GLFWwindow* window, int focused) {
+    auto* self = static_cast<TWindow*>(glfwGetWindowUserPointer(window));
+    if (self && focused == GLFW_FALSE) {
+        self->NoteFocusLoss();
     }
 }
 

@@ -37,15 +37,20 @@ public:
     const TViewport& Viewport() const { return Current; } // where the 640 x 480 picture lies
     void ApplyViewport() const;                           // glViewport of that rectangle
     bool CloseRequested() const;                          // the desktop asked to close it
+    void RequestClose();                                  // as if the desktop had asked
+    bool TakeFocusLoss(); // the window lost the keyboard focus since the last call
+    void NoteFocusLoss() { FocusLost = true; } // the desktop's event
 
     std::function<void(int glfwKey, int action)> KeyHandler; // key events, set by the keyboard
 
 private:
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void OnFramebufferSize(GLFWwindow* window, int width, int height);
+    static void OnFocus(GLFWwindow* window, int focused);
 
     GLFWwindow* Handle = nullptr;
     TViewport Current;
+    bool FocusLost = false;
 };
 
 } // namespace kestrany

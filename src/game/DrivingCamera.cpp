@@ -25,6 +25,7 @@ constexpr std::array<TCameraModeSettings, 3> CameraModes{{
 constexpr float DistanceDrift = 0.005f; // the camera's distance moves this much per frame
 constexpr float TrailOffset = 3;        // trail points lie this far behind the car
 constexpr float CityCentre = 256;
+constexpr float CirclingStep = 0.001f; // radians per frame
 
 void DriftTowards(TCamera& camera, float target) {
     if (camera.Distance < target) {
@@ -70,6 +71,11 @@ void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
         camera.SetTarget(x, y);
         camera.SetTurnAngle(float(-std::numbers::pi / 2));
     }
+    camera.Apply();
+}
+
+void TDrivingCamera::Circle(TCamera& camera) {
+    camera.SetTurnAngle(camera.TurnAngle + CirclingStep);
     camera.Apply();
 }
 

@@ -31,6 +31,10 @@ public:
     // drifts towards its distance and looks at the car (top view) or the trail's end (chase).
     void Step(const TCar* car, TCamera& camera);
 
+    // One frame behind the end-of-mission and briefing screens: the camera only turns slowly
+    // round where it looks; the trail and the distance wait.
+    void Circle(TCamera& camera);
+
     std::uint8_t PreviousMode = 0;
     std::uint8_t Mode = TopView;
     std::array<TCameraTrailEntry, 32> Trail{}; // newest first

@@ -63,7 +63,9 @@ constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivin
 
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
-    : TEngine(width, height, fullScreen, colorDepth, options), Menu(PlayMusicFrom) {
+    : TEngine(width, height, fullScreen, colorDepth, options),
+      Menu(MenuHost, PlayMusicFrom, TMenuImprovedEngine::OpenFont("menu_item"),
+           TMenuImprovedEngine::OpenFont("menu_text")) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
     CarControl = std::make_unique<TKeyCarController>(Keys);
@@ -144,7 +146,13 @@ void TGameEngine::EnterIntroScreen() {
     PlayMusicFrom(TitleMusicOrder);
 }
 
-void TGameEngine::EnterIntroScene() {}
+// The story's pictures come and go as for the story itself, but its pages are not drawn yet: a
+// new player goes straight on to the first briefing.
+void TGameEngine::EnterIntroScene() {
+    UnloadBitmaps(gsIntroScreen);
+    LoadBitmaps(gsIntroScene);
+    SetGameState(gsStartGame);
+}
 
 void TGameEngine::EnterStartGame(TGameState from) {
     if (from != gsInGame) { // a restart from gsInGame loads nothing
@@ -157,20 +165,30 @@ void TGameEngine::EnterInGame(TGameState from) {
     if (from == gsInMap) {
         Targets->ShowOnMap(false);
     }
-    if (from == gsStartGame) {
-        ShowMenu(TMenuScreen::Briefing);
-        if (!Car) {
-            StartDriving();
-        }
+    if (from != gsStartGame) {
+        return;
     }
+    if (ChosenCarModel) { // --car: past the briefing, once
+        Player->SelectCar(*ChosenCarModel);
+        ChosenCarModel.reset();
+        StartMission(Player->Mission);
+        return;
+    }
+    ShowMenu(TMenuScreen::Briefing);
 }
 
 void TGameEngine::EnterInMap() {
     Targets->ShowOnMap(true);
 }
 
+// The outro pages are not drawn yet: the game goes straight on to what follows them, the game
+// over over the evening town.
 void TGameEngine::EnterOutroScene() {
     Targets->Clear();
+    constexpr int OutroEveningHour = 19;
+    SetHour(OutroEveningHour);
+    SetGameState(gsInGame);
+    ShowMenu(TMenuScreen::GameOver);
 }
 
 // ---- loop -----------------------------------------------------------------------------------
@@ -189,6 +207,9 @@ void TGameEngine::Run() {
             SetGameState(gsQuit);
             break;
         }
+        if (Window().TakeFocusLoss() && State == gsInGame && !IsMenuOpen()) {
+            ShowMenu(TMenuScreen::Main); // the player went elsewhere: the world waits
+        }
         HandleInput();
         Update();
         RenderFrame();
@@ -199,6 +220,9 @@ void TGameEngine::RenderFrame() {
     BeginFrame();
     switch (State) {
     case gsIntroScreen:
+        DrawSprites();
+        Menu.Draw();
+        break;
     case gsIntroScene:
     case gsInMap:
     case gsOutroScene:
@@ -226,15 +250,11 @@ void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
     if (IsMenuOpen()) {
-        HandleMenuKeys();
+        Menu.HandleKeys(Keys);
     } else {
         HandleStateKeys();
     }
     Keys.EndTurn();
-}
-
-void TGameEngine::HandleMenuKeys() {
-    Menu.HandleKeys(Keys);
 }
 
 void TGameEngine::HandleStateKeys() {
@@ -243,9 +263,7 @@ void TGameEngine::HandleStateKeys() {
         if (Keys.Pressed(Key::Esc)) {
             ShowMenu(TMenuScreen::Main);
         }
-        if (Keys.Pressed(Key::Enter)) { // the main menu's first item, until the menu exists
-            SetGameState(gsStartGame);
-        }
+
         break;
     case gsInGame:
         HandleInGameKeys();
@@ -261,12 +279,22 @@ void TGameEngine::HandleStateKeys() {
 }
 
 // The rows of the driving keys, in the order they apply within one turn; several may act in
-// one turn. A row that leaves the driving (the map, the outro) ends the turn's rows.
+// one turn. A row that opens a screen or leaves the driving (the map, the outro) ends the turn's
+// rows: the keys belong to that screen now (Esc with Tab would otherwise open the menu over the
+// map, whose Restart could then not leave it).
 void TGameEngine::HandleInGameKeys() {
+    const TGameState before = State;
     SelectMissionOnFunctionKey();
+    if (StateOrMenuChanged(before)) {
+        return;
+    }
     OpenStationMenuOnEnter();
+    if (StateOrMenuChanged(before)) {
+        return;
+    }
     if (Keys.Pressed(Key::Esc)) {
         ShowMenu(TMenuScreen::Main);
+        return;
     }
     if (ToggleMapOnTab()) {
         return;
@@ -278,9 +306,16 @@ void TGameEngine::HandleInGameKeys() {
     }
     HandleCarKeys();
     EndMissionOnResultKey();
+    if (StateOrMenuChanged(before)) {
+        return;
+    }
     if (Keys.Pressed(Key::C) && DrivingCamera.Mode < CameraModeAfterC.size()) {
         SetCameraMode(CameraModeAfterC[DrivingCamera.Mode]);
     }
+}
+
+bool TGameEngine::StateOrMenuChanged(TGameState before) const {
+    return State != before || IsMenuOpen();
 }
 
 // Right Ctrl + F1..F10 (with Up or Right Shift for the higher tens): that mission's briefing.

@@ -18,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "game/DrivingCamera.h"
+#include "game/GameMenuHost.h"
 #include "game/GameState.h"
 #include "game/hud/Hud.h"
 #include "game/menu/MenuImprovedEngine.h"
@@ -62,11 +63,11 @@ public:
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
     void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
+    void StartMission(int number); // the mission's set-up after the car is chosen (missions/)
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
     void SetHour(int hour); // street lamps and darkness by the clock
-    // The chosen mission's set-up (the car chosen already): the common part, then its own row.
-    void StartMission(int number);
     void ShowHint(const TLanguageString& text); // the HUD's hint box
+    bool IsMenuOpen() const;
 
     // ---- one loop turn -------------------------------------------------------------------
     void HandleInput();   // once per loop turn: the keys of this turn into commands
@@ -106,8 +107,7 @@ public:
     std::vector<std::unique_ptr<TSprite3D>> StreetLamps;  // the city's lamp lights (billboards)
     std::vector<std::unique_ptr<TMesh>> StationSymbols;   // turning symbols over the stations
     std::vector<std::unique_ptr<TSprite3D>> StationDiscs; // their pulsing discs on the ground
-    std::optional<int> ChosenCarModel;                    // --car: the car a direct drive starts in
-    void StartDriving(); // until the briefing exists: the mission starts at once in its car
+    std::optional<int> ChosenCarModel; // --car: the first mission at once in this car
 
     std::unique_ptr<TCar> Car;                  // none until the first mission
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
@@ -123,8 +123,9 @@ public:
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
     std::unique_ptr<TGLFont> TextFont; // story texts
 
-    TMenuImprovedEngine Menu; // the in-game menu; keys go to it while it is open
-    THud Hud;                 // what the player sees of the state while driving
+    TGameMenuHost MenuHost{*this}; // what the menu reaches of the game
+    TMenuImprovedEngine Menu;      // the in-game menu; keys go to it while it is open
+    THud Hud;                      // what the player sees of the state while driving
     TDrivingCamera DrivingCamera;
 
     int Darkness = 0; // alpha 0..255 of the night overlay
@@ -162,7 +163,6 @@ private:
     void EnterInMap();
     void EnterOutroScene();
 
-    void HandleMenuKeys();
     void HandleStateKeys();
     void HandleInGameKeys(); // the rows below, in their order
     void SelectMissionOnFunctionKey();
@@ -171,7 +171,7 @@ private:
     void SwapCarOnDigitKey();
     void HandleCarKeys();
     void EndMissionOnResultKey();
-    bool IsMenuOpen() const;
+    bool StateOrMenuChanged(TGameState before) const;
 };
 
 } // namespace kestrany

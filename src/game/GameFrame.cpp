@@ -7,6 +7,7 @@
 #include "game/missions/MissionRules.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
+#include "world/StationAreas.h"
 
 namespace kestrany {
 
@@ -26,7 +27,17 @@ void TGameEngine::Update() {
     StepWorld();
 }
 
+// The minimap follows the car, and a car that has (nearly) stopped in a station's area may open
+// the station's screen with Enter; then the targets, the clock and the mission's rules.
 void TGameEngine::UpdateMission() {
+    constexpr float StandingSpeed = 1;
+    float x = 0, y = 0;
+    Car->GetPosition(x, y);
+    MapX = x;
+    MapY = y;
+    const bool standing = Car->GetSpeed() < StandingSpeed;
+    AtPetrolStation = standing && InPetrolStation(x, y);
+    AtService = standing && InServiceStation(x, y);
     StepMission(Mission, *MissionHost);
 }
 
@@ -38,7 +49,11 @@ void TGameEngine::ShowHint(const TLanguageString& text) {
 // is the one the camera sees; traffic and the vehicles follow behind the menu screens that
 // freeze the world.
 void TGameEngine::StepWorld() {
-    DrivingCamera.Step(Car.get(), *Camera);
+    if (Car && Menu.CameraCircles()) {
+        DrivingCamera.Circle(*Camera);
+    } else {
+        DrivingCamera.Step(Car.get(), *Camera);
+    }
     City->SurroundCamera();
     if (!Menu.WorldRuns()) {
         return;

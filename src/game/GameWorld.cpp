@@ -12,13 +12,11 @@
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
 #include "game/missions/MissionRules.h"
-#include "game/texts/TextTables.h"
 #include "world/CarModels.h"
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
 
-#include <bit>
 #include <string>
 
 namespace kestrany {
@@ -162,14 +160,6 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     Car->SetPosition(x, y);
     Car->SetHeading(heading);
     City->AddVehicle(Car.get());
-}
-
-// In the car given on the command line, else in the first car the mission allows (the
-// briefing's own choice); a number without a mission drives mission 1's set-up.
-void TGameEngine::StartDriving() {
-    const int mission = StartingSetupOf(Mission).Mission;
-    Player->SelectCar(ChosenCarModel.value_or(std::countr_zero(MissionOf(mission).Cars)));
-    StartMission(mission);
 }
 
 void TGameEngine::StartMission(int number) {

@@ -104,6 +104,7 @@ TEST_F(GameEngineTest, RightCtrlFunctionKeysSelectAMissionOfTheTableOnly) {
                           Case{{Key::RightCtrl, Key::Up, f9}, 28}, // 29 has no mission: ignored
                           Case{{f3}, 28}}) {                       // no Right Ctrl: nothing
         Game->State = gsInGame;
+        Game->ShowMenu(TMenuScreen::None); // the briefing of the case before
         Turn({});
         Turn(c.Held);
         EXPECT_EQ(Game->Mission, c.Mission);

@@ -6,28 +6,31 @@ namespace kestrany {
 
 namespace {
 
-// Screen by screen: music order, world running behind it, mission running behind it.
+// Screen by screen: music order, world running behind it, mission running behind it, camera
+// circling the car behind it.
 struct TScreenRow {
     TMenuScreen Screen;
     int MusicOrder;
     bool WorldRuns;
     bool MissionRuns;
+    bool CameraCircles;
 };
 
 // clang-format off
 constexpr std::array<TScreenRow, 12> ScreenRows{{
-    {TMenuScreen::None,                 NoMusicChange, true,  true},
-    {TMenuScreen::Main,                 NoMusicChange, false, false},
-    {TMenuScreen::Options,              NoMusicChange, false, false},
-    {TMenuScreen::PetrolStation,        NoMusicChange, true,  true},
-    {TMenuScreen::Service,              NoMusicChange, true,  true},
-    {TMenuScreen::MissionAccomplished,  179,           false, false},
-    {TMenuScreen::MissionFailed,        178,           false, false},
-    {TMenuScreen::Briefing,             0,             false, false},
-    {TMenuScreen::LoadingHerbsAndSugar, NoMusicChange, true,  true},
-    {TMenuScreen::LoadingHerbsAndCork,  NoMusicChange, true,  true},
-    {TMenuScreen::GameOver,             NoMusicChange, true,  false},
-    {TMenuScreen::Credits,              NoMusicChange, true,  false},
+    // screen                            music          world  rules  camera circles
+    {TMenuScreen::None,                  NoMusicChange, true,  true,  false},
+    {TMenuScreen::Main,                  NoMusicChange, false, false, false},
+    {TMenuScreen::Options,               NoMusicChange, false, false, false},
+    {TMenuScreen::PetrolStation,         NoMusicChange, true,  true,  false},
+    {TMenuScreen::Service,               NoMusicChange, true,  true,  false},
+    {TMenuScreen::MissionAccomplished,   179,           false, false, true},
+    {TMenuScreen::MissionFailed,         178,           false, false, true},
+    {TMenuScreen::Briefing,              0,             false, false, true},
+    {TMenuScreen::LoadingHerbsAndSugar,  NoMusicChange, true,  true,  false},
+    {TMenuScreen::LoadingHerbsAndCork,   NoMusicChange, true,  true,  false},
+    {TMenuScreen::GameOver,              NoMusicChange, true,  false, false},
+    {TMenuScreen::Credits,               NoMusicChange, true,  false, false},
 }};
 // clang-format on
 
@@ -55,6 +58,11 @@ bool WorldRunsBehind(TMenuScreen screen) {
 bool MissionRunsBehind(TMenuScreen screen) {
     const TScreenRow* row = RowOf(screen);
     return row && row->MissionRuns;
+}
+
+bool CameraCirclesBehind(TMenuScreen screen) {
+    const TScreenRow* row = RowOf(screen);
+    return row && row->CameraCircles;
 }
 
 } // namespace kestrany

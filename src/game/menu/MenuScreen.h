@@ -38,4 +38,8 @@ bool WorldRunsBehind(TMenuScreen screen);
 // at.
 bool MissionRunsBehind(TMenuScreen screen);
 
+// Behind the end-of-mission and briefing screens the world stands and the camera slowly circles
+// the car.
+bool CameraCirclesBehind(TMenuScreen screen);
+
 } // namespace kestrany
