@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,17 @@ public:
     void RemoveSprite3D(const TSprite3D& sprite) override { std::erase(Discs, &sprite); }
     void AddSprite(TSprite& sprite) override { ScreenSprites.push_back(&sprite); }
     void RemoveSprite(const TSprite& sprite) override { std::erase(ScreenSprites, &sprite); }
+    // Beyond Horizon units from the car a point projects mirrored through it, as a point behind
+    // a slanted camera's eye does (0: no horizon).
     TScreenPoint ProjectGround(float x, float y) override {
-        return {320 + (x - X) * PixelsPerUnit, 240 + (y - Y) * PixelsPerUnit};
+        float dx = x - X, dy = y - Y;
+        if (Horizon > 0 && std::hypot(dx, dy) > Horizon) {
+            dx = -dx;
+            dy = -dy;
+        }
+        return {320 + dx * PixelsPerUnit, 240 + dy * PixelsPerUnit};
     }
+    float Horizon = 0;
     void AddScore(int points) override { PlayerData.AddScore(points); }
     void AddTime(float seconds) override { PlayerData.AddTime(seconds); }
     void PlayCheckpoint() override { Sounds.emplace_back("checkpoint"); }

@@ -205,6 +205,21 @@ TEST(LocatorTest, AnArrowWhoseLineNeverMeetsTheMarginKeepsItsPlace) {
     EXPECT_FALSE(place.Centre);
 }
 
+// A target far beyond the camera's horizon still gets an arrow pointing at it.
+TEST_F(TargetEngineTest, TheArrowOfAFarTargetPointsAtIt) {
+    Host.Horizon = 260;
+    Targets.AddTarget(0, 0, 400, 0);  // far east
+    Targets.AddTarget(0, 0, 0, -300); // far south
+    Targets.UpdateLocators(0, 0);
+    const TLocatorSprite& east = *Targets.Target(0).Locator;
+    const TLocatorSprite& south = *Targets.Target(1).Locator;
+    EXPECT_EQ(east.X + east.Width / 2, 620);
+    EXPECT_EQ(east.Y + east.Height / 2, 240);
+    EXPECT_FLOAT_EQ(east.Angle, -90);
+    EXPECT_EQ(south.X + south.Width / 2, 320);
+    EXPECT_EQ(south.Y + south.Height / 2, 20);
+}
+
 TEST_F(TargetEngineTest, MarginArrowsStandOutByTheMode) {
     struct Case {
         int Mode;

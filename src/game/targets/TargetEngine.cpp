@@ -4,6 +4,7 @@
 #include "game/targets/TargetHost.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrany {
 
@@ -18,6 +19,11 @@ enum TTargetMode : int {
 
 // In a route the two next targets and the finish are shown; the rest wait this far back.
 constexpr int RouteLookAhead = 2;
+
+// The margin arrows look at a point this far towards each target. The camera looks down at a
+// slant, and a ground point farther than about 260 units on its far side lies behind the eye
+// and projects mirrored; a point near the car shows the same direction on the screen.
+constexpr float LocatorProbe = 10;
 
 constexpr std::uint8_t NextLocatorAlpha = 248;
 constexpr std::uint8_t LaterLocatorAlpha = 64;
@@ -110,7 +116,10 @@ void TTargetEngine::UpdateLocators(float x, float y) {
     const TScreenPoint car = Host.ProjectGround(x, y);
     for (int i = 0; i < Count(); ++i) {
         TTarget& target = Targets[std::size_t(i)];
-        target.Locator->Place(PlaceLocator(car, Host.ProjectGround(target.X, target.Y)));
+        const float dx = target.X - x, dy = target.Y - y;
+        const float scale = std::min(1.0f, LocatorProbe / std::max(std::hypot(dx, dy), 1e-6f));
+        const TScreenPoint towards = Host.ProjectGround(x + dx * scale, y + dy * scale);
+        target.Locator->Place(PlaceLocator(car, towards));
         if (Mode == tmRoute) {
             const bool next = i == Count() - 1;
             target.Locator->SetProminence(next ? NextLocatorAlpha : LaterLocatorAlpha,
