@@ -22,6 +22,15 @@ constexpr std::array<TLampOffset, 4> LampOffsets{{
     {0.5f, 2.1f, 0.0f},
 }};
 
+// Models whose solid part is a narrow core at their centre rather than their whole extent.
+struct TSolidCore {
+    int Model;
+    float Width, Depth;
+};
+constexpr std::array<TSolidCore, 1> SolidCores{{
+    {StreetLampModel, StreetLampPostWidth, StreetLampPostWidth},
+}};
+
 int QuarterTurnsPlusHalf(int rotation) {
     return (rotation + 2) % 4;
 } // signed remainder
@@ -50,8 +59,13 @@ void PlaceTile(TTextureGrid& grid, const TPlacement& place, unsigned texture) {
 }
 
 void PlaceBuilding(TMeshGrid& grid, const TCityRecord& record, const TModel& model) {
-    grid.AddMesh(model, PlacementColumn(record.Place), PlacementRow(record.Place), record.IsSolid(),
-                 BuildingRotation(record), 0);
+    const int column = PlacementColumn(record.Place), row = PlacementRow(record.Place);
+    grid.AddMesh(model, column, row, record.IsSolid(), BuildingRotation(record), 0);
+    for (const TSolidCore& core : SolidCores) {
+        if (core.Model == record.Place.Id) {
+            grid.NarrowBox(column, row, core.Width, core.Depth);
+        }
+    }
 }
 
 void PlaceBlock(TMeshGrid& grid, const TPlacement& place) {

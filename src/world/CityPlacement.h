@@ -15,6 +15,9 @@ class TTextureGrid;
 class TMeshGrid;
 
 inline constexpr float StreetLampLightHeight = 1.34f;
+// A street lamp is a slim post at the centre of its model with a bracket overhead: a car hits
+// only the post, this wide and deep.
+inline constexpr float StreetLampPostWidth = 0.12f;
 
 // Where a street lamp's light hangs, and the turn its record is given (file rotation + 2).
 struct TStreetLamp {

@@ -17,6 +17,11 @@ int RoundHalfEven(float value) {
     return int(std::nearbyint(value));
 }
 
+// Collision boxes stand four times as tall as the object they belong to.
+TVector BoxOf(const TVector& extent) {
+    return MakeVector(extent.x, extent.y, extent.z * TMeshGrid::BoxHeightScale);
+}
+
 float HalfDiagonal(int width, int depth) {
     return std::sqrt(width * 0.5f * width * 0.5f + depth * 0.5f * depth * 0.5f);
 }
@@ -70,6 +75,7 @@ void TMeshGrid::AddMesh(const TModel& model, int x, int y, bool solid, int rotat
     object.Radius = HalfDiagonal(object.Width, object.Depth);
     object.Centre = MakeVector(x + object.Width * 0.5f, y + object.Depth * 0.5f,
                                object.Extent.z * 0.5f + elevation);
+    object.BoxSize = BoxOf(object.Extent);
     Cover(0, origin, x, y, object.Width, object.Depth);
 }
 
@@ -88,8 +94,19 @@ void TMeshGrid::AddBlock(const TVector& extent, float x, float y) {
     block.Elevation = 0;
     block.Radius = HalfDiagonal(block.Width, block.Depth);
     block.Centre = MakeVector(extent.x * 0.5f + x, extent.y * 0.5f + y, extent.z * 0.5f);
+    block.BoxSize = BoxOf(extent);
     block.Owner = origin;
     Cover(1, origin, column, row, block.Width, block.Depth);
+}
+
+void TMeshGrid::NarrowBox(int x, int y, float width, float depth) {
+    if (!InGrid(float(x), float(y))) {
+        return;
+    }
+    TMeshCell& object = At(0, CellIndex(x, y));
+    const bool turned = object.Rotation % 2 != 0;
+    object.BoxSize.x = std::min(object.BoxSize.x, turned ? depth : width);
+    object.BoxSize.y = std::min(object.BoxSize.y, turned ? width : depth);
 }
 
 void TMeshGrid::ClearDrawn(int layer, int x, int y) {
@@ -113,8 +130,8 @@ bool TMeshGrid::InView(const TMeshCell& object) const {
 }
 
 void TMeshGrid::AddBox(const TMeshCell& object) {
-    TGeomOwner box(dCreateBox(Physics.Space(), object.Extent.x, object.Extent.y,
-                              object.Extent.z * BoxHeightScale));
+    TGeomOwner box(
+        dCreateBox(Physics.Space(), object.BoxSize.x, object.BoxSize.y, object.BoxSize.z));
     dGeomSetPosition(box.get(), object.Centre.x, object.Centre.y, object.Centre.z);
     SetGeomBits(box.get(), Category::Building, CollideBits::Building);
     CollisionBoxes.push_back(std::move(box));

@@ -35,6 +35,8 @@ struct TMeshCell {
     int Owner = -1;           // index of the covering object's origin cell; -1 uncovered
     TVector Centre;           // centre of the object in the world
     TVector Extent;           // size along x, y, z (x and y swapped for odd turns)
+    TVector BoxSize;          // sides of the collision box: the extent, four times as tall,
+                              // or a slim model's narrower solid core
 };
 
 class TMeshGrid {
@@ -53,6 +55,9 @@ public:
 
     void AddMesh(const TModel& model, int x, int y, bool solid, int rotation, float elevation);
     void AddBlock(const TVector& extent, float x, float y);
+    // Narrows the collision box of the model starting at (x, y) to a core of that width and
+    // depth at its centre: a street lamp is hit at its post, not under its arm.
+    void NarrowBox(int x, int y, float width, float depth);
 
     // The walk of one frame: destroys the last boxes, finds the objects in view (each once) and
     // makes boxes for the solid ones and for the blocks. Render draws what it found.

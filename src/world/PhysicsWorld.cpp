@@ -3,6 +3,7 @@
 #include "world/Vehicle.h"
 
 #include <array>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,41 @@ void StartLibraryOnce() {
     (void)started;
 }
 
+// The axle of a wheel: the second axis of the hinge-2 joint that holds its body.
+bool WheelAxle(dGeomID wheel, dVector3 axle) {
+    const dBodyID body = dGeomGetBody(wheel);
+    for (int i = 0; body && i < dBodyGetNumJoints(body); ++i) {
+        const dJointID joint = dBodyGetJoint(body, i);
+        if (dJointGetType(joint) == dJointTypeHinge2) {
+            dJointGetHinge2Axis2(joint, axle);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tyre's friction lies along its rolling direction and its axle (not along the world's axes,
+// which made the grip depend on the car's heading), and it creeps sideways under side force
+// as a real tyre does, so a car pressed against a wall at an angle slides instead of standing.
+void AlignWithWheel(dContact& contact, dGeomID wheel) {
+    dVector3 axle;
+    if (!WheelAxle(wheel, axle)) {
+        return;
+    }
+    const dReal* n = contact.geom.normal;
+    const double roll[3] = {axle[1] * n[2] - axle[2] * n[1], axle[2] * n[0] - axle[0] * n[2],
+                            axle[0] * n[1] - axle[1] * n[0]};
+    const double length = std::sqrt(roll[0] * roll[0] + roll[1] * roll[1] + roll[2] * roll[2]);
+    if (length < 0.5) {
+        return; // the axle stands nearly upright: the wheel lies on its side
+    }
+    for (int k = 0; k < 3; ++k) {
+        contact.fdir1[k] = roll[k] / length;
+    }
+    contact.surface.mode |= dContactFDir1 | dContactSlip2;
+    contact.surface.slip2 = TPhysicsWorld::TyreSideSlip;
+}
+
 bool IsVehiclePart(int category) {
     return category == Category::Chassis || category == Category::Wheel;
 }
@@ -82,8 +118,12 @@ TPairRule ClassifyPair(int category1, int category2) {
 double PairFriction(TPairKind kind) {
     switch (kind) {
     case TPairKind::VehicleVehicle:
-    case TPairKind::VehicleBuilding:
         return 250.0;
+    case TPairKind::VehicleBuilding:
+        // Low: a fixed force cap, however lightly the car leans on the wall. At 250 a scrape
+        // held a heavy car (the Avia pushes with 1333) against the wall instead of letting it
+        // slide along and steer away.
+        return 25.0;
     case TPairKind::VehicleGround:
         return 3000.0;
     case TPairKind::Other:
@@ -206,6 +246,9 @@ void TPhysicsWorld::AddContacts(dGeomID o1, dGeomID o2, TPairKind kind) {
         contact.surface.mu = PairFriction(kind);
         contact.surface.bounce = Bounce;
         contact.surface.bounce_vel = BounceVelocity;
+        if (kind == TPairKind::VehicleGround && GeomCategory(o1) == Category::Wheel) {
+            AlignWithWheel(contact, o1);
+        }
         const dJointID joint = dJointCreateContact(World(), ContactGroup(), &contact);
         dJointAttach(joint, dGeomGetBody(contact.geom.g1), dGeomGetBody(contact.geom.g2));
     }

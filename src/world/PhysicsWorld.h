@@ -1,6 +1,8 @@
 // TPhysicsWorld: the one rigid-body world every car lives in. It owns the dynamics world, the
 // top-level hash collision space, the contact-joint group and the infinite ground plane, and it
-// applies the game's contact rules when the space reports a pair of touching geometries.
+// applies the game's contact rules when the space reports a pair of touching geometries. A
+// wheel's grip on the ground lies along its rolling direction and its axle, and it lets the
+// tyre creep sideways under side force; a building lets a scraping car slide along it.
 //
 // Ownership: the city scene owns the one world. Vehicles create their bodies, joints and sub-spaces
 // in it and destroy them themselves; the city grid owns the building boxes it puts into the
@@ -54,8 +56,9 @@ public:
     static constexpr double Gravity = -9.81;
     static constexpr double Bounce = 0.3;
     static constexpr double BounceVelocity = 0.05;
-    static constexpr float MinStep = 0.02f; // seconds of simulation per frame, at least
-    static constexpr float MaxStep = 0.03f; // and at most
+    static constexpr double TyreSideSlip = 3e-4; // sideways creep of a tyre, units/s per newton
+    static constexpr float MinStep = 0.02f;      // seconds of simulation per frame, at least
+    static constexpr float MaxStep = 0.03f;      // and at most
 
     TPhysicsWorld();  // world, hash space, contact group, gravity, ground plane z = 0
     ~TPhysicsWorld(); // contact group, then space, then world

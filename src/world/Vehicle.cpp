@@ -110,6 +110,8 @@ void TVehicle::CreateWheels(dWorldID world) {
         dBodySetMass(Body(i), &mass);
         dBodySetQuaternion(Body(i), tilt);
         dBodySetPosition(Body(i), x, place.Side * Config.HalfTrack, z);
+        WheelAnchors[i - 1] =
+            MakeVector(float(x), float(place.Side * Config.HalfTrack), float(z - StartHeight));
         Geoms[i].reset(dCreateSphere(nullptr, WheelRadius()));
         dGeomSetBody(Geom(i), Body(i));
     }
@@ -242,14 +244,33 @@ void TVehicle::SetHeading(float degrees) {
     for (int i = 1; i <= 4; ++i) {
         dGeomSetRotation(Geom(i), wheel);
     }
+    PlaceWheels();
 }
 
+// The wheels rest on the ground at their anchors and the chassis stands on them. (Putting all
+// five bodies at one point left the wheels bunched in the middle of the body until the joints
+// had pulled them out, and the first frames showed them so.)
 void TVehicle::SetPosition(float x, float y) {
-    for (auto& body : Bodies) {
-        dBodySetPosition(body.get(), x, y, ChassisSize.z * 0.5);
-    }
+    const double wheelBelowChassis = -WheelAnchors[0].z;
+    dBodySetPosition(Body(0), x, y, WheelRadius() + wheelBelowChassis);
+    PlaceWheels();
     X = x;
     Y = y;
+}
+
+void TVehicle::PlaceWheels() {
+    const dReal* rotation = dBodyGetRotation(Body(0));
+    const dReal* chassis = dBodyGetPosition(Body(0));
+    for (int i = 1; i <= 4; ++i) {
+        const TVector& a = WheelAnchors[i - 1];
+        dVector3 offset;
+        const dVector3 local = {a.x, a.y, a.z};
+        dMultiply0_331(offset, rotation, local);
+        dBodySetPosition(Body(i), chassis[0] + offset[0], chassis[1] + offset[1],
+                         chassis[2] + offset[2]);
+        WheelX[i - 1] = float(chassis[0] + offset[0]);
+        WheelY[i - 1] = float(chassis[1] + offset[1]);
+    }
 }
 
 void TVehicle::GetPosition(float& x, float& y) const {

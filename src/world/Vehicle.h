@@ -52,9 +52,9 @@ public:
     float GetSteerAngle() const; // steering angle of joint 0, radians
     bool IsRollingBack() const;  // axle rate of joint 2 below 0
     float GetHeading() const { return Heading; }
-    void SetHeading(float degrees);             // chassis about z; wheels keep their tilt
-    void SetPosition(float x, float y);         // all five bodies at (x, y, H / 2)
-    void GetPosition(float& x, float& y) const; // the chassis geometry now
+    void SetHeading(float degrees);     // chassis about z; wheels keep their tilt and places
+    void SetPosition(float x, float y); // chassis at (x, y), wheels at their anchors on the ground
+    void GetPosition(float& x, float& y) const;                 // the chassis geometry now
     void GetWheelPosition(int index, float& x, float& y) const; // 0..3; range error outside
     void GetRotation(TMatrix3x4& rotation) const;               // chassis rotation, rows of four
     void LocalToWorld(float lx, float ly, float lz, float& wx, float& wy, float& wz) const;
@@ -93,12 +93,14 @@ private:
     void SetAxle(int joint, double velocity, double force);
     void DriveAxles(double turnRate);
     void BrakeAxles();
+    void PlaceWheels(); // each wheel at its anchor around the chassis as it stands now
 
     double WheelRadius() const { return Config.WheelRadius; }
 
     std::array<TBodyOwner, 5> Bodies;
     std::array<TJointOwner, 4> Joints;
     std::array<TGeomOwner, 5> Geoms;
+    std::array<TVector, 4> WheelAnchors; // wheel centres in the chassis' own frame
     TSpaceOwner VehicleSpace;
 };
 

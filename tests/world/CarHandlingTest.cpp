@@ -2,9 +2,8 @@
 // keyboard drives it at 100 frames per second: it must accelerate, hold its top speed, brake,
 // reverse and corner on its wheels, and the heavy and the fast cars must feel so. The measured
 // figures are printed, so the table's values can be tuned against them.
+#include "CarModelData.h"
 #include "VehicleTestRig.h"
-#include "engine/FileReading.h"
-#include "engine/Model3dsLoader.h"
 #include "game/GameTables.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
@@ -19,18 +18,6 @@
 namespace kestrany {
 namespace {
 
-std::string DataPath(const std::string& relative) {
-    return std::string(KESTRANY_TEST_DATA) + "/" + relative;
-}
-
-TModel ChassisOf(const TCarModelInfo& info) {
-    const std::string file =
-        DataPath(std::string("cars/") + info.Directory + "/" + info.Chassis + ".3ds");
-    T3dsParseResult parsed = Parse3ds(ReadFileBytes(file), file);
-    const TVector size = CentreAndScale(parsed.Model, 1.0f);
-    return TModel{1, size.x, size.y, size.z, 0};
-}
-
 struct THandling {
     float Length = 0;
     float TopSpeed = 0;      // highest speed while holding accelerate for 8 s
@@ -44,12 +31,11 @@ struct THandling {
 
 class TTestDrive {
 public:
-    explicit TTestDrive(int model)
+    explicit TTestDrive(int model, float heading = 0)
         : Info(CarModelInfo(model)),
-          Car(host, ChassisOf(Info), test::MustangWheel(),
-              ReadCarConfig(DataPath(std::string("cars/") + Info.Directory + "/config.dat"))) {
+          Car(host, test::ChassisOf(Info), test::MustangWheel(), test::ConfigOf(Info)) {
         Car.SetPosition(100, 100);
-        Car.SetHeading(0);
+        Car.SetHeading(heading);
     }
 
     THandling Measure() {
@@ -110,6 +96,14 @@ public:
             Upright(h);
         }
         return h;
+    }
+
+    // Heading turned in one second at full lock, from top speed, holding Up.
+    float CorneringAtSpeed() {
+        Frames(800, CarInput::Accelerate);
+        const float start = Car.Heading;
+        Frames(50, CarInput::Accelerate | CarInput::SteerRight);
+        return std::fabs(std::remainder(Car.Heading - start, 360.0f));
     }
 
     const TCarModelInfo& Info;
@@ -188,6 +182,19 @@ TEST_F(CarHandling, TopSpeedsAndAccelerationFollowTheCarTableRatings) {
     const int golf = 1, liaz = 3, avia = 5, transit = 6;
     for (int heavy : {liaz, avia, transit}) {
         EXPECT_GT(Results[heavy].SecondsTo80, Results[golf].SecondsTo80 + 0.2f) << heavy;
+    }
+}
+
+// A tyre grips the same whichever way the car points in the town: a car corners alike heading
+// along a street and heading diagonally across a square.
+TEST(CarGrip, CorneringAtSpeedDoesNotDependOnTheHeading) {
+    for (int model = 0; model < CarModelCount; ++model) {
+        const float along = TTestDrive(model, 0).CorneringAtSpeed();
+        for (float heading : {30.0f, 45.0f, 135.0f}) {
+            const float across = TTestDrive(model, heading).CorneringAtSpeed();
+            EXPECT_NEAR(across, along, 0.05f * along)
+                << CarModelInfo(model).Directory << " heading " << heading;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "world/Car.h"
 #include "VehicleTestRig.h"
+#include "engine/GameHelpers.h"
 #include "world/CarEffects.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(CarTest, StandingOnFlatGroundForTenSecondsItStaysPut) {
     float x1, y1;
     car.GetPosition(x1, y1);
     EXPECT_LT(std::hypot(x1 - x0, y1 - y0), 0.01f);
-    EXPECT_NEAR(car.Heading, heading, 0.1f);
+    EXPECT_NEAR(AngleDiff(car.Heading, heading), 0.0f, 0.1f); // 359.99 is next to 0.01
     EXPECT_LT(car.GetSpeed(), 0.01f);
     EXPECT_GT(dBodyGetPosition(car.Body(0))[2], 0.1);
 }

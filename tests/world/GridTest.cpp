@@ -174,6 +174,32 @@ TEST(StreetLamps, TheLightHangsOnTheSideTheLampFaces) {
     EXPECT_EQ(BuildingRotation(house), 3);
 }
 
+// A street lamp's model reaches over the pavement with its bracket; a car hits only its post,
+// standing at the centre of the cell whichever way the lamp faces, while a house of the same
+// extents keeps its whole box.
+TEST_F(GridTest, AStreetLampIsHitOnlyAtItsPost) {
+    const TModel lamp{14, 1.36f, 0.54f, 1.42f, 0};
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        TMeshGrid grid{camera, physics};
+        TCityRecord record{CityRecordKind::Building, 0, "", {StreetLampModel, 20, 491, 1, 1, 0}, 1};
+        record.Place.Rotation = rotation;
+        PlaceBuilding(grid, record, lamp);
+        record.Place = {3, 24, 491, 1, 1, rotation};
+        PlaceBuilding(grid, record, lamp);
+        grid.Rebuild();
+        ASSERT_EQ(grid.Boxes().size(), 2u) << rotation;
+        const auto post = BoxSides(grid.Boxes()[0]);
+        EXPECT_NEAR(post[0], StreetLampPostWidth, 1e-6) << rotation;
+        EXPECT_NEAR(post[1], StreetLampPostWidth, 1e-6) << rotation;
+        EXPECT_NEAR(post[2], 1.42f * 4, 1e-5) << rotation;
+        const dReal* centre = dGeomGetPosition(grid.Boxes()[0].get());
+        EXPECT_NEAR(centre[0], 20.5, 1e-6) << rotation;
+        EXPECT_NEAR(centre[1], 511 - 491 - 1 + 0.5, 1e-6) << rotation;
+        const auto house = BoxSides(grid.Boxes()[1]);
+        EXPECT_NEAR(house[0] * house[1], 1.36 * 0.54, 1e-5) << rotation;
+    }
+}
+
 TEST_F(GridTest, RecordsPlaceTilesBuildingsAndBlocksAndSkipOtherKinds) {
     TCityBytes file;
     file.Placement(CityRecordKind::Tile, 7, 20, 489, 2, 2, 0); // world row 511-489-2 = 20

@@ -61,7 +61,7 @@ TEST(PhysicsPairs, ClassifiesWhicheverSideTheVehiclePartIsOn) {
         EXPECT_EQ(rule.VehicleSecond, c.Swapped) << c.C1 << " " << c.C2;
     }
     EXPECT_EQ(PairFriction(TPairKind::VehicleGround), 3000.0);
-    EXPECT_EQ(PairFriction(TPairKind::VehicleBuilding), 250.0);
+    EXPECT_EQ(PairFriction(TPairKind::VehicleBuilding), 25.0);
     EXPECT_EQ(PairFriction(TPairKind::VehicleVehicle), 250.0);
 }
 
@@ -72,7 +72,7 @@ TEST(PhysicsPairs, NegativeBitsAreARangeError) {
 }
 
 // A chassis-category box of mass 100 on a support, pushed sideways with 1000 N for 0.2 s:
-// the ground's grip (3000 per contact point) holds it, a building's (250) lets it slide.
+// the ground's grip (3000 per contact point) holds it, a building's (25) lets it slide.
 class FrictionByPairKind : public ::testing::Test {
 protected:
     TPhysicsWorld world;
@@ -107,7 +107,7 @@ TEST_F(FrictionByPairKind, GroundGripsAndBuildingsLetSlideInBothOrders) {
     SetGeomBits(building.get(), Category::Building, CollideBits::Building);
     for (bool vehicleFirst : {true, false}) {
         EXPECT_NEAR(SlideSpeedOn(world.Ground(), vehicleFirst), 0.0, 0.05) << vehicleFirst;
-        // the building holds about 4 x 250 N: the box creeps instead of standing
+        // the building holds only about 4 x 25 N: the box slides
         EXPECT_GT(SlideSpeedOn(building.get(), vehicleFirst), 0.15) << vehicleFirst;
     }
 }

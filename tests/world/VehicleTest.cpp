@@ -200,5 +200,43 @@ TEST_F(VehicleTest, LocalPointsFollowTheChassis) {
     EXPECT_NEAR(wy, y - 1, 0.02);
 }
 
+// A car is drawn from its bodies' places from the first frame on: once placed and turned, each
+// wheel already stands at its anchor on the ground, not in the middle of the body, and the
+// first physics step leaves it there.
+TEST_F(VehicleTest, APlacedCarHasItsWheelsAtTheirAnchorsBeforeItFirstMoves) {
+    const TCarConfig config = MustangConfig();
+    const float length = MustangChassis().SizeX, r = config.WheelRadius;
+    const float anchorX[4] = {-config.FrontAxle * length, -config.FrontAxle * length,
+                              config.RearAxle * length, config.RearAxle * length};
+    const float anchorY[4] = {config.HalfTrack, -config.HalfTrack, config.HalfTrack,
+                              -config.HalfTrack};
+    for (float degrees : {0.0f, 90.0f, 210.0f}) {
+        TVehicle placed{world, MustangChassis(), MustangWheel(), config};
+        placed.SetPosition(50, 60);
+        placed.SetHeading(degrees);
+        const double a = degrees * std::numbers::pi / 180;
+        for (int i = 0; i < 4; ++i) {
+            const double x = 50 + anchorX[i] * std::cos(a) - anchorY[i] * std::sin(a);
+            const double y = 60 + anchorX[i] * std::sin(a) + anchorY[i] * std::cos(a);
+            const dReal* wheel = dGeomGetPosition(placed.Geom(i + 1));
+            EXPECT_NEAR(wheel[0], x, 1e-4) << degrees << " wheel " << i + 1;
+            EXPECT_NEAR(wheel[1], y, 1e-4) << degrees << " wheel " << i + 1;
+            EXPECT_NEAR(wheel[2], r, 1e-4) << degrees << " wheel " << i + 1 << " on the ground";
+            float wx, wy;
+            placed.GetWheelPosition(i, wx, wy);
+            EXPECT_NEAR(wx, x, 1e-4) << degrees << " wheel " << i + 1;
+            EXPECT_NEAR(wy, y, 1e-4) << degrees << " wheel " << i + 1;
+        }
+        placed.Update(0.01f);
+        world.Step(0.01f);
+        for (int i = 0; i < 4; ++i) {
+            const double x = 50 + anchorX[i] * std::cos(a) - anchorY[i] * std::sin(a);
+            const double y = 60 + anchorX[i] * std::sin(a) + anchorY[i] * std::cos(a);
+            const dReal* wheel = dGeomGetPosition(placed.Geom(i + 1));
+            EXPECT_LT(std::hypot(wheel[0] - x, wheel[1] - y), 0.01) << degrees << " " << i + 1;
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrany

@@ -211,14 +211,21 @@ void Building(MeshBuilder& m, const TSpec& style, Random& rng) {
         Tower(m, style, width, top);
 }
 
+// A slim post with a bracket along x: a pair of lanterns on a crossbar over the road (+x, where
+// the game hangs the light, 0.6 from the post at 1.34) and a hanging basket of flowers behind.
+// The bracket reaches as far back as forward, so the post stands at the model's centre, where
+// the game gives it its collision box; the lanterns' crossbar makes the model half a cell deep.
 void Lamp(MeshBuilder& m) {
     const UvRect metal = SurfaceUv(TSurface::Metal), glass = SurfaceUv(TSurface::LampGlass);
-    // A low concrete pad: it also gives the lamp the whole cell as its footprint.
-    m.Box(V(-0.31f, -0.31f, 0), V(0.31f, 0.31f, 0.02f), SurfaceUv(TSurface::Stone));
-    m.CylinderZ(V(0, 0, 0.05f), 0.045f, 1.33f, 8, metal, metal);
-    m.Box(V(0, -0.03f, 1.36f), V(0.75f, 0.03f, 1.42f), metal);
-    const UvRect head[6] = {metal, metal, metal, metal, glass, metal};
-    m.Box(V(0.6f, -0.1f, 1.3f), V(0.82f, 0.1f, 1.4f), head, true);
+    m.CylinderZ(V(0, 0, 0), 0.06f, 0.12f, 8, metal, metal);
+    m.CylinderZ(V(0, 0, 0.12f), 0.035f, 1.3f, 8, metal, metal);
+    m.Box(V(-0.68f, -0.02f, 1.37f), V(0.62f, 0.02f, 1.42f), metal);
+    m.Box(V(0.57f, -0.25f, 1.37f), V(0.63f, 0.25f, 1.42f), metal);
+    const UvRect lantern[6] = {glass, glass, glass, glass, glass, metal};
+    for (float y0 : {-0.27f, 0.12f})
+        m.Box(V(0.52f, y0, 1.27f), V(0.68f, y0 + 0.15f, 1.37f), lantern, true);
+    m.Box(V(-0.31f, -0.01f, 1.22f), V(-0.29f, 0.01f, 1.37f), metal);
+    m.Ellipsoid(V(-0.3f, 0, 1.14f), V(0.12f, 0.12f, 0.08f), SurfaceUv(TSurface::Leaves));
 }
 
 void LeafyTree(MeshBuilder& m, Random& rng) {
