@@ -1,30 +1,10 @@
-# End-to-end through the menu: the title's main menu, the briefing, a short drive, the main menu
-# over the city, the options (Czech chosen), and "Quit game", which must end the run by itself
-# and keep both the player's progress and the chosen language.
-# Inputs: GAME (the executable), DATA (the data tree), WORK (a scratch directory).
+# End-to-end through the menu: the tour of MenuTour.txt (main menu, briefings, options, the drive
+# to a petrol station and its screen) must end by its own "Quit game" and keep the player's
+# progress and the settings changed in the options.
+# Inputs: GAME (the executable), DATA (the data tree), SCRIPT (the tour), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(WRITE "${WORK}/s.txt" [=[
-5 press Esc
-10 press Enter
-50 press Down
-55 press Enter
-60 hold Up 30
-100 press Esc
-105 press Down
-110 press Down
-115 press Enter
-120 press Down
-125 press Down
-130 press Down
-135 press Right
-140 shot options-cs.png
-145 press Down
-150 press Enter
-155 press Down
-160 press Enter
-400 quit
-]=])
+configure_file("${SCRIPT}" "${WORK}/s.txt" COPYONLY)
 
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg-data
@@ -34,21 +14,25 @@ execute_process(
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
-    TIMEOUT 180)
+    TIMEOUT 300)
 message("${output}${errors}")
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the menu run ended with ${status}")
 endif()
-if(NOT output MATCHES "frames 16[0-9],")
-    message(FATAL_ERROR "\"Quit game\" at frame 160 should have ended the run")
+if(NOT output MATCHES "frames 2360,")
+    message(FATAL_ERROR "\"Quit game\" at frame 2360 should have ended the run")
 endif()
-if(NOT EXISTS "${WORK}/options-cs.png")
-    message(FATAL_ERROR "the options were not shot")
-endif()
+foreach(shot 05-options-cs 11-petrol-cs 14-petrol-en)
+    if(NOT EXISTS "${WORK}/${shot}.png")
+        message(FATAL_ERROR "${shot}.png was not shot")
+    endif()
+endforeach()
 if(NOT EXISTS "${WORK}/xdg-data/kestrany/profiles.dat")
     message(FATAL_ERROR "the player's progress was not saved when the menu quit the game")
 endif()
-file(STRINGS "${WORK}/xdg-config/Kestrany/Kestrany.conf" language REGEX "^Language=")
-if(NOT language STREQUAL "Language=1")
-    message(FATAL_ERROR "the language chosen in the options was not kept: ${language}")
+file(STRINGS "${WORK}/xdg-config/Kestrany/Kestrany.conf" settings
+     REGEX "^(Language|ModulesVolume|SamplesVolume)=")
+list(SORT settings)
+if(NOT settings STREQUAL "Language=0;ModulesVolume=191;SamplesVolume=127")
+    message(FATAL_ERROR "the options' settings were not kept: ${settings}")
 endif()
