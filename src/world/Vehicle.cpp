@@ -305,11 +305,27 @@ bool TVehicle::IsVisible(const TCamera& camera) const {
 }
 
 bool TVehicle::ContainsPoint(float px, float py) const {
+    // A vehicle not yet placed has all four wheels on one point: that quad has no area, and a
+    // degenerate triangle would contain every point of the map.
+    if (FootprintArea() < MinFootprintArea) {
+        return false;
+    }
     // The wheels go round the car in the order 1, 2, 4, 3: split that quad along 1-4.
     return PointInTriangle(WheelX[0], WheelY[0], WheelX[1], WheelY[1], WheelX[3], WheelY[3], px,
                            py) ||
            PointInTriangle(WheelX[0], WheelY[0], WheelX[3], WheelY[3], WheelX[2], WheelY[2], px,
                            py);
+}
+
+float TVehicle::FootprintArea() const {
+    // shoelace over the quad 1, 2, 4, 3
+    constexpr int Order[] = {0, 1, 3, 2};
+    float twice = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t a = std::size_t(Order[k]), b = std::size_t(Order[(k + 1) % 4]);
+        twice += WheelX[a] * WheelY[b] - WheelX[b] * WheelY[a];
+    }
+    return std::fabs(twice) / 2;
 }
 
 void TVehicle::Draw() const {

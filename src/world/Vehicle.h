@@ -31,7 +31,8 @@ public:
     static constexpr double SteerGain = 1.2;   // steering motor speed per radian of error
     static constexpr double AxleTurnRate = 62.83185307179586; // 20 pi: throttle 1 = 10 turns/s
     static constexpr float SteerDeadZone = 0.01f;
-    static constexpr float StoppedSpeed = 0.01f; // braking ends below this speed
+    static constexpr float StoppedSpeed = 0.01f;     // braking ends below this speed
+    static constexpr float MinFootprintArea = 0.01f; // a smaller wheel quad contains nothing
 
     TVehicle(TPhysicsWorld& world, const TModel& chassis, const TModel& wheel,
              const TCarConfig& config);
@@ -60,6 +61,7 @@ public:
     void LocalToWorld(float lx, float ly, float lz, float& wx, float& wy, float& wz) const;
     bool IsVisible(const TCamera& camera) const;  // sphere (X, Y, 0), Radius
     bool ContainsPoint(float px, float py) const; // inside the four wheels' quad
+    float FootprintArea() const;                  // area of that quad; 0 before placing
 
     void Draw() const; // chassis and wheels from their display lists
 
