@@ -64,8 +64,7 @@ constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivin
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options),
-      Menu(MenuHost, PlayMusicFrom, TMenuImprovedEngine::OpenFont("menu_item"),
-           TMenuImprovedEngine::OpenFont("menu_text")) {
+      Menu(MenuHost, PlayMusicFrom, TMenuFonts::Open()) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
     CarControl = std::make_unique<TKeyCarController>(Keys);

@@ -107,7 +107,7 @@ protected:
 
     TRecordingHost Host;
     std::vector<int> Music; // orders the menu started the music from
-    TMenuImprovedEngine Menu{Host, [this](int order) { Music.push_back(order); }, nullptr, nullptr};
+    TMenuImprovedEngine Menu{Host, [this](int order) { Music.push_back(order); }, {}};
 };
 
 TEST_F(MenuLogicTest, ScreensPlayTheirMusicAndAClosedMenuPassesNothingOn) {

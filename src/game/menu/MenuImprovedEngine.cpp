@@ -85,9 +85,7 @@ void Place(TSprite& sprite, const TRect& rect) {
     sprite.Height = rect.Height;
 }
 
-} // namespace
-
-std::unique_ptr<TGLFont> TMenuImprovedEngine::OpenFont(const std::string& name) {
+std::unique_ptr<TGLFont> OpenFont(const std::string& name) {
     auto font = std::make_unique<TGLFont>(DataFile("fonts/" + name + ".bmp"),
                                           DataFile("fonts/" + name + ".dat"), 640, 480);
     font->Alpha = 255;
@@ -95,11 +93,21 @@ std::unique_ptr<TGLFont> TMenuImprovedEngine::OpenFont(const std::string& name) 
     return font;
 }
 
-TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic,
-                                         std::unique_ptr<TGLFont> itemFont,
-                                         std::unique_ptr<TGLFont> textFont)
-    : Host(host), PlayMusic(std::move(playMusic)), ItemFont(std::move(itemFont)),
-      TextFont(std::move(textFont)) {
+} // namespace
+
+TMenuFonts::TMenuFonts() = default;
+TMenuFonts::TMenuFonts(TMenuFonts&&) noexcept = default;
+TMenuFonts::~TMenuFonts() = default;
+
+TMenuFonts TMenuFonts::Open() {
+    TMenuFonts fonts;
+    fonts.Item = OpenFont("menu_item");
+    fonts.Text = OpenFont("menu_text");
+    return fonts;
+}
+
+TMenuImprovedEngine::TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic, TMenuFonts fonts)
+    : Host(host), PlayMusic(std::move(playMusic)), Fonts(std::move(fonts)) {
     Pages[int(TMenuScreen::Main)] = MakeMainMenuPage();
     Pages[int(TMenuScreen::Options)] = MakeOptionsPage();
     Pages[int(TMenuScreen::PetrolStation)] = MakePetrolStationPage();
@@ -318,33 +326,33 @@ void TMenuImprovedEngine::DrawValueItem(int index, int x, int y, int offset, TIt
 
 void TMenuImprovedEngine::DrawText(std::string_view text, float x, float y, float size,
                                    TMenuColor color) const {
-    if (ItemFont) {
-        ItemFont->SetColor(color.R, color.G, color.B);
-        ItemFont->DrawText(ToDrawnText(text), x, y, size);
+    if (Fonts.Item) {
+        Fonts.Item->SetColor(color.R, color.G, color.B);
+        Fonts.Item->DrawText(ToDrawnText(text), x, y, size);
     }
 }
 
 void TMenuImprovedEngine::DrawSmallText(std::string_view text, float x, float y, float size,
                                         TMenuColor color) const {
-    if (TextFont) {
-        TextFont->SetColor(color.R, color.G, color.B);
-        TextFont->DrawText(ToDrawnText(text), x, y, size);
+    if (Fonts.Text) {
+        Fonts.Text->SetColor(color.R, color.G, color.B);
+        Fonts.Text->DrawText(ToDrawnText(text), x, y, size);
     }
 }
 
 void TMenuImprovedEngine::DrawWrapped(std::string_view text, float x, float y, float size,
                                       float maxWidth, TMenuColor color) const {
-    if (ItemFont) {
-        ItemFont->SetColor(color.R, color.G, color.B);
-        ItemFont->DrawWrappedText(ToDrawnText(text), x, y, size, maxWidth);
+    if (Fonts.Item) {
+        Fonts.Item->SetColor(color.R, color.G, color.B);
+        Fonts.Item->DrawWrappedText(ToDrawnText(text), x, y, size, maxWidth);
     }
 }
 
 void TMenuImprovedEngine::DrawSmallWrapped(std::string_view text, float x, float y, float size,
                                            float maxWidth) const {
-    if (TextFont) {
-        TextFont->SetColor(255, 255, 255);
-        TextFont->DrawWrappedText(ToDrawnText(text), x, y, size, maxWidth);
+    if (Fonts.Text) {
+        Fonts.Text->SetColor(255, 255, 255);
+        Fonts.Text->DrawWrappedText(ToDrawnText(text), x, y, size, maxWidth);
     }
 }
 

@@ -49,18 +49,26 @@ inline constexpr TMenuColor MenuWhite{255, 255, 255};
 inline constexpr TMenuColor MenuOrange{255, 162, 0}; // the selected item, headings
 inline constexpr TMenuColor MenuRed{244, 48, 3};     // "Select car:"
 
+// The menu's two fonts; both null for a menu that is never drawn.
+struct TMenuFonts {
+    std::unique_ptr<TGLFont> Item; // items, headings, hints
+    std::unique_ptr<TGLFont> Text; // the briefing's descriptions, the credits' roles
+
+    // "menu_item" then "menu_text" from the data tree's fonts (needs GL); a missing file raises
+    // the font's error, naming the item font first.
+    static TMenuFonts Open();
+    TMenuFonts();
+    TMenuFonts(TMenuFonts&&) noexcept;
+    ~TMenuFonts();
+};
+
 class TMenuImprovedEngine {
 public:
     static constexpr int ItemSize = 32; // glyph height of items and values
 
     using TPlayMusic = std::function<void(int order)>;
 
-    // One of the menu's two fonts from the data tree ("menu_item", "menu_text"); needs GL.
-    static std::unique_ptr<TGLFont> OpenFont(const std::string& name);
-
-    // Fonts may be null for a menu that is never drawn.
-    TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic, std::unique_ptr<TGLFont> itemFont,
-                        std::unique_ptr<TGLFont> textFont);
+    TMenuImprovedEngine(TMenuHost& host, TPlayMusic playMusic, TMenuFonts fonts);
     ~TMenuImprovedEngine();
 
     // ---- commands (the driver's keys, the screens' own commands) ---------------------------
@@ -126,8 +134,7 @@ private:
     void MoveMarker(TItemKind kind, int x, int y);
 
     TPlayMusic PlayMusic;
-    std::unique_ptr<TGLFont> ItemFont;
-    std::unique_ptr<TGLFont> TextFont;
+    TMenuFonts Fonts;
     std::array<std::unique_ptr<TMenuPage>, 13> Pages; // by screen number
 };
 
