@@ -162,6 +162,6 @@ sleep 0.5
 xdotool windowfocus "$error_box" key Return
 wait_exit "the error box did not close it"
 [ "$status" != 0 ] || fail "a failed game must end with a non-zero status"
-grep -Eq "fonts/menu_(item|text)" "$work/stderr.txt" || fail "stderr lacks the game's error: $(cat "$work/stderr.txt")"
+grep -q "fonts/menu_item" "$work/stderr.txt" || fail "stderr lacks the game's error: $(cat "$work/stderr.txt")"
 cmp -s "$profiles" saved.dat || fail "the failed game changed the profile file"
 echo "launcher end-to-end run passed"
