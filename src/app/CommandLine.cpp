@@ -24,12 +24,34 @@ std::uint32_t ParseNumber(const std::string& option, const std::string& text,
     return value;
 }
 
+// "X,Y": a ground point on the 512 x 512 town.
+std::pair<float, float> ParseGroundPoint(const std::string& option, const std::string& text) {
+    const auto comma = text.find(',');
+    const auto coordinate = [&](const std::string& part) {
+        float value = 0;
+        const char* end = part.data() + part.size();
+        const auto [rest, error] = std::from_chars(part.data(), end, value);
+        if (part.empty() || error != std::errc() || rest != end || !(value >= 0 && value < 512)) {
+            throw ECommandLineError(option +
+                                    " needs a ground point X,Y with both from 0 to 511, "
+                                    "got \"" +
+                                    text + "\"");
+        }
+        return value;
+    };
+    if (comma == std::string::npos) {
+        coordinate(""); // reports the whole text
+    }
+    return {coordinate(text.substr(0, comma)), coordinate(text.substr(comma + 1))};
+}
+
 // Options without a value, and where each one lands.
 const std::pair<const char*, bool TCommandLine::*> Flags[] = {
-    {"-w", &TCommandLine::Windowed},     {"-ns", &TCommandLine::NoSound},
-    {"--hidden", &TCommandLine::Hidden}, {"--uncapped", &TCommandLine::Uncapped},
-    {"--stats", &TCommandLine::Stats},   {"--help", &TCommandLine::Help},
-    {"-h", &TCommandLine::Help},         {"--version", &TCommandLine::Version},
+    {"-w", &TCommandLine::Windowed},           {"-ns", &TCommandLine::NoSound},
+    {"--hidden", &TCommandLine::Hidden},       {"--uncapped", &TCommandLine::Uncapped},
+    {"--stats", &TCommandLine::Stats},         {"--help", &TCommandLine::Help},
+    {"--autopilot", &TCommandLine::Autopilot}, {"-h", &TCommandLine::Help},
+    {"--version", &TCommandLine::Version},
 };
 
 using TValueSetter =
@@ -51,6 +73,7 @@ const std::pair<const char*, TValueSetter> ValueOptions[] = {
      [](TCommandLine& c, auto& o, auto& v) { c.CarModel = int(ParseNumber(o, v, LastCarModel)); }},
     {"--frames", [](TCommandLine& c, auto& o, auto& v) { c.Frames = ParseNumber(o, v); }},
     {"--seed", [](TCommandLine& c, auto& o, auto& v) { c.Seed = ParseNumber(o, v); }},
+    {"--goto", [](TCommandLine& c, auto& o, auto& v) { c.Goto = ParseGroundPoint(o, v); }},
 };
 
 bool ApplyFlag(TCommandLine& line, const std::string& argument) {
@@ -93,8 +116,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.PlayNick && line.PlayNick->empty()) {
         throw ECommandLineError("--play needs a nick");
     }
+    if (line.Goto) {
+        line.Autopilot = true;
+    }
     if ((line.Mission || line.CarModel) && !line.PlayNick) {
         throw ECommandLineError("--mission and --car need --play NICK");
+    }
+    if (line.Autopilot && !line.PlayNick) {
+        throw ECommandLineError("--autopilot and --goto need --play NICK");
     }
     return line;
 }
@@ -119,6 +148,9 @@ std::string UsageText(const std::string& programName) {
            "  --uncapped      do not cap the frame rate at 100 frames per second\n"
            "  --stats         at exit print frames and median / 95th percentile / max frame time\n"
            "  --seed N        make the random events of a run reproducible\n"
+           "  --autopilot     with --play: the car drives itself to the mission's targets\n"
+           "  --goto X,Y      with --play: the autopilot drives to that ground point and the\n"
+           "                  run ends once the car stands there\n"
            "  --help          this text\n"
            "  --version       the game's version\n";
 }

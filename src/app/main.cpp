@@ -13,11 +13,14 @@
 #include "engine/TextEncoding.h"
 #include "game/GameEngine.h"
 #include "game/PlayerData.h"
+#include "game/autopilot/GameAutopilot.h"
 #include "launcher/Launcher.h"
 #include "launcher/ProfileFile.h"
+#include "world/Car.h"
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,21 @@ public:
 
     const TFrameStats& Stats() const { return Times; }
 
+    // --autopilot: the car's controller from now on; --goto ends the run once the car stands
+    // at its point.
+    void DriveWith(std::unique_ptr<TAutopilot> autopilot, bool endOnArrival) {
+        Autopilot = autopilot.get();
+        EndOnArrival = endOnArrival;
+        Game.CarControl = std::move(autopilot);
+    }
+
+    // The autopilot's last word for the run's output.
+    std::string AutopilotReport() const {
+        return Autopilot ? Autopilot->Describe() + " after " + std::to_string(Game.FrameCounter) +
+                               " frames"
+                         : std::string();
+    }
+
 private:
     void BeforeTurn(std::uint32_t frame) {
         const double now = Game.Window().Clock();
@@ -47,7 +65,7 @@ private:
         }
         LastTurn = now;
         const bool scriptQuits = Script && Script->QuitsAt(frame);
-        if (scriptQuits || (FrameLimit && frame >= *FrameLimit)) {
+        if (scriptQuits || (FrameLimit && frame >= *FrameLimit) || StandsAtGoal()) {
             Game.SetGameState(gsQuit);
             return;
         }
@@ -55,6 +73,12 @@ private:
             Game.Keyboard.SetScripted(Script->KeysAt(frame));
             PendingShots = Script->ShotsAt(frame);
         }
+    }
+
+    bool StandsAtGoal() const {
+        constexpr float Standing = 0.05f;
+        return EndOnArrival && Autopilot->State() == TAutopilot::TState::Arrived && Game.Car &&
+               Game.Car->GetSpeed() < Standing;
     }
 
     void WritePendingShots() {
@@ -75,6 +99,8 @@ private:
     std::vector<std::string> PendingShots;
     std::optional<double> LastTurn;
     TFrameStats Times;
+    TAutopilot* Autopilot = nullptr; // owned by the game as its car controller
+    bool EndOnArrival = false;
 };
 
 // One game for `chosen`, run to its end, storing progress through `store` at every mission
@@ -90,10 +116,20 @@ TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> scrip
     TRunControl control(game, line, std::move(script));
     game.ChosenCarModel = line.CarModel;
     game.SaveProgress = store;
-    if (line.Mission || line.CarModel) { // straight into the city, past the title
+    if (line.Mission || line.CarModel || line.Autopilot) { // straight into the city
         game.SetGameState(gsStartGame);
     }
+    if (line.Autopilot) {
+        std::optional<TGroundPoint> point;
+        if (line.Goto) {
+            point = TGroundPoint{line.Goto->first, line.Goto->second};
+        }
+        control.DriveWith(MakeGameAutopilot(game, MakeRunGoals(game, point)), point.has_value());
+    }
     game.Run();
+    if (line.Autopilot) {
+        std::printf("%s\n", control.AutopilotReport().c_str());
+    }
     if (line.Stats) {
         std::printf("%s\n", FormatFrameSummary(control.Stats().Summary()).c_str());
     }

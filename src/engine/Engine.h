@@ -15,6 +15,7 @@
 #include "engine/Keyboard.h"
 #include "engine/List.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "engine/Window.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
     unsigned LoadTexture(const std::string& fileName); // "Cannot load texture %s" on failure
     void DeleteTexture(unsigned texture);
     void LoadModel(const std::string& fileName, const std::string& textureFileName, float scale,
-                   TModel& model);
+                   TModel& model); // one texture per bitmap file, shared by every model using it
 
     // ---- object lists: add sets the object's Active flag, then appends; remove unlinks every
     // node that carries the object and frees nothing ------------------------------------------
@@ -125,6 +126,7 @@ private:
     void CountFrame();
 
     std::unique_ptr<TWindow> MainWindow;
+    TTextureCache ModelTextures; // the models' textures, one per file, in the window's context
     bool Uncapped;
 };
 

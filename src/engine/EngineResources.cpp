@@ -27,7 +27,7 @@ void TEngine::DeleteTexture(unsigned texture) {
 void TEngine::LoadModel(const std::string& fileName, const std::string& textureFileName,
                         float scale, TModel& model) {
     TVector size;
-    const int list = Load3DS(fileName, size, textureFileName, scale);
+    const int list = Load3DS(fileName, size, textureFileName, scale, &ModelTextures);
     if (list < 0) {
         throw std::out_of_range("Cannot load model " + fileName);
     }

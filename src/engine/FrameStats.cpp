@@ -22,14 +22,17 @@ TFrameSummary TFrameStats::Summary() const {
     }
     std::vector<double> sorted = Times;
     std::sort(sorted.begin(), sorted.end());
-    return {sorted.size(), Percentile(sorted, 50), Percentile(sorted, 95), sorted.back()};
+    return {sorted.size(), Percentile(sorted, 50), Percentile(sorted, 95), Percentile(sorted, 99),
+            sorted.back()};
 }
 
 std::string FormatFrameSummary(const TFrameSummary& summary) {
-    char text[160];
+    char text[200];
     std::snprintf(text, sizeof text,
-                  "frames %zu, frame time median %.2f ms, 95th percentile %.2f ms, max %.2f ms",
-                  summary.Frames, summary.MedianMs, summary.Percentile95Ms, summary.MaxMs);
+                  "frames %zu, frame time median %.2f ms, 95th percentile %.2f ms, 99th percentile "
+                  "%.2f ms, max %.2f ms",
+                  summary.Frames, summary.MedianMs, summary.Percentile95Ms, summary.Percentile99Ms,
+                  summary.MaxMs);
     return text;
 }
 

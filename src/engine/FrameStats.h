@@ -1,5 +1,6 @@
 // TFrameStats: frame times of a run (--stats). The game loop adds the time of every loop turn;
-// at exit the summary gives the count, median, 95th percentile and maximum in milliseconds.
+// at exit the summary gives the count, median, 95th and 99th percentile and maximum in
+// milliseconds.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ struct TFrameSummary {
     std::size_t Frames = 0;
     double MedianMs = 0;
     double Percentile95Ms = 0;
+    double Percentile99Ms = 0;
     double MaxMs = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/BmpLoader.h"
 #include "engine/FileReading.h"
 #include "engine/Report.h"
+#include "engine/TextureCache.h"
 
 #include <GL/gl.h>
 
@@ -326,14 +327,17 @@ std::string DirectoryOf(const std::string& fileName) {
 }
 
 int LoadMaterialTexture(const T3DMaterial& material, const std::string& modelFileName,
-                        const std::string& textureFileName) {
+                        const std::string& textureFileName, TTextureCache* cache) {
+    const auto load = [cache](const std::string& file) {
+        return cache ? cache->Texture(file) : loadBMP(file);
+    };
     if (!textureFileName.empty()) {
-        return loadBMP(textureFileName); // a separate texture for every material
+        return load(textureFileName);
     }
     if (material.TextureFile.empty()) {
         return -1;
     }
-    return loadBMP(DirectoryOf(modelFileName) + material.TextureFile);
+    return load(DirectoryOf(modelFileName) + material.TextureFile);
 }
 
 void DrawImmediate(const T3DObject& object) {
@@ -440,9 +444,9 @@ TVector CentreAndScale(T3DSModel& model, float scale) {
 }
 
 unsigned Compile3dsModel(T3DSModel& model, const std::string& modelFileName,
-                         const std::string& textureFileName) {
+                         const std::string& textureFileName, TTextureCache* cache) {
     for (T3DMaterial& material : model.Materials) {
-        material.TextureId = LoadMaterialTexture(material, modelFileName, textureFileName);
+        material.TextureId = LoadMaterialTexture(material, modelFileName, textureFileName, cache);
     }
     for (T3DObject& object : model.Objects) {
         ComputeNormals(object);
@@ -461,7 +465,7 @@ unsigned Compile3dsModel(T3DSModel& model, const std::string& modelFileName,
 }
 
 int Load3DS(const std::string& fileName, TVector& size, const std::string& textureFileName,
-            float scale) {
+            float scale, TTextureCache* cache) {
     const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName);
     T3dsParseResult parsed = Parse3ds(bytes, fileName);
     if (!parsed.HasPrimary) {
@@ -473,7 +477,7 @@ int Load3DS(const std::string& fileName, TVector& size, const std::string& textu
     }
     const TVector extents = CentreAndScale(parsed.Model, scale);
     size.x = extents.x, size.y = extents.y, size.z = extents.z;
-    return static_cast<int>(Compile3dsModel(parsed.Model, fileName, textureFileName));
+    return static_cast<int>(Compile3dsModel(parsed.Model, fileName, textureFileName, cache));
 }
 
 } // namespace kestrany

@@ -21,6 +21,8 @@
 
 namespace kestrany {
 
+class TTextureCache;
+
 struct T3DMaterial {
     std::string Name;                    // at most 255 bytes
     std::string TextureFile;             // empty: plain colour
@@ -73,15 +75,16 @@ TVector CentreAndScale(T3DSModel& model, float scale);
 
 // Loads each material's texture (`textureFileName` when not empty, else the material's own file
 // next to `modelFileName`; -1 when there is none or it fails), computes the normals and
-// compiles the display list.
+// compiles the display list. With a cache, a file another model already loaded is not loaded
+// again: its texture is shared.
 // Returns the list name. Needs a current GL context.
 unsigned Compile3dsModel(T3DSModel& model, const std::string& modelFileName,
-                         const std::string& textureFileName);
+                         const std::string& textureFileName, TTextureCache* cache = nullptr);
 
 // The whole loader. Returns the display list name and sets `size` to the scaled extents, or
 // returns -1 after reporting "unable to load PRIMARY chunk from file" (caption "error").
 // A version above 3 reports a warning and loads. A missing or corrupt file raises EInOutError.
 int Load3DS(const std::string& fileName, TVector& size, const std::string& textureFileName,
-            float scale);
+            float scale, TTextureCache* cache = nullptr);
 
 } // namespace kestrany

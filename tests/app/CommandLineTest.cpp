@@ -52,6 +52,13 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
              Case{{"--frames", "-5"}, "--frames needs a number from 0 to 4294967295, got \"-5\""},
              Case{{"--seed", "12ab"}, "--seed needs a number from 0 to 4294967295, got \"12ab\""},
              Case{{"--mission", "3"}, "--mission and --car need --play NICK"},
+             Case{{"--autopilot"}, "--autopilot and --goto need --play NICK"},
+             Case{{"--play", "T", "--goto", "12"},
+                  "--goto needs a ground point X,Y with both from 0 to 511, got \"12\""},
+             Case{{"--play", "T", "--goto", "12,512"},
+                  "--goto needs a ground point X,Y with both from 0 to 511, got \"12,512\""},
+             Case{{"--play", "T", "--goto", "x,5"},
+                  "--goto needs a ground point X,Y with both from 0 to 511, got \"x,5\""},
          }) {
         try {
             ParseCommandLine(c.Arguments);
@@ -62,11 +69,20 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
     }
 }
 
+TEST(CommandLine, GotoIsAnAutopilotDriveToAGroundPoint) {
+    const TCommandLine line = ParseCommandLine(Args{"--play", "T", "--goto", "250.5,312"});
+    EXPECT_TRUE(line.Autopilot);
+    ASSERT_TRUE(line.Goto);
+    EXPECT_FLOAT_EQ(line.Goto->first, 250.5f);
+    EXPECT_FLOAT_EQ(line.Goto->second, 312.0f);
+    EXPECT_FALSE(ParseCommandLine(Args{"--play", "T", "--autopilot"}).Goto);
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText("kestrany");
     for (const char* option :
          {"-w", "-ns", "--data", "--play", "--mission", "--car", "--script", "--frames", "--hidden",
-          "--uncapped", "--stats", "--seed", "--help", "--version"}) {
+          "--uncapped", "--stats", "--seed", "--autopilot", "--goto", "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }

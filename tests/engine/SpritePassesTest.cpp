@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "engine/TextEncoding.h"
+#include "engine/TextureCache.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -413,6 +414,24 @@ TEST_F(SpritePassesTest, MaterialTexturesComeFromBesideTheModelOrTheReplacement)
         names.insert(material.TextureId);
     }
     EXPECT_EQ(names.size(), 3u); // loaded once per material
+
+    // With the engine's cache, one texture per file for every material and every model.
+    TTextureCache cache;
+    T3DSModel first = Parse3ds(file, "m.3ds").Model;
+    T3DSModel second = Parse3ds(file, "m.3ds").Model;
+    Compile3dsModel(first, Dir + "m.3ds", Dir + "white.bmp", &cache);
+    Compile3dsModel(
+        second, Dir + "m.3ds",
+        Dir + "../" + Dir.substr(Dir.find_last_of('/', Dir.size() - 2) + 1) + "white.bmp", &cache);
+    std::set<int> shared;
+    for (const T3DSModel* model : {&first, &second}) {
+        for (const T3DMaterial& material : model->Materials) {
+            EXPECT_TRUE(glIsTexture(static_cast<GLuint>(material.TextureId)));
+            shared.insert(material.TextureId);
+        }
+    }
+    EXPECT_EQ(shared.size(), 1u);
+    EXPECT_EQ(cache.Files(), 1u);
 }
 
 TEST_F(SpritePassesTest, LoadedModelIsCentredScaledAndDrawnInItsColours) {
