@@ -1,7 +1,7 @@
-// Traffic pictures: the game driver at mission 14's start with the traffic engine running beside
-// it, stepped before each loop turn as the driver's update phase will step it once it has the
-// traffic seam. Writes PNGs of a busy street by day and by night, a pedestrian running from the
-// car and one knocked down, with and without blood.
+// Traffic pictures: the game driver at mission 14's start with its own traffic (80 pedestrians,
+// 4 cars), stepped in the driver's update phase; the scenes only set the hour and the blood
+// setting, drive the player's car and put a pedestrian in its way. Writes PNGs of a busy street by
+// day and by night, a pedestrian running from the car and one knocked down, with and without blood.
 //
 // Usage (needs a display, e.g. under xvfb-run): traffic-shots OUTPUT_DIR [DATA_DIR [SCENE]]
 // with SCENE one of day, night, flee, hit (default: all).
@@ -14,9 +14,7 @@
 #include "game/GameEngine.h"
 #include "game/PlayerData.h"
 #include "world/Car.h"
-#include "world/CityScene.h"
 #include "world/traffic/TrafficEngine.h"
-#include "world/traffic/TrafficHost.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,23 +26,6 @@
 using namespace kestrany;
 
 namespace {
-
-class TShotTrafficHost : public TTrafficHost {
-public:
-    explicit TShotTrafficHost(TGameEngine& game) : Game(game) {}
-    TCarHost& Cars() override { return Game.CarEnvironment(); }
-    void AddVehicle(TVehicle& vehicle) override { Game.City->AddVehicle(&vehicle); }
-    void RemoveVehicle(const TVehicle& vehicle) override { Game.City->RemoveVehicle(&vehicle); }
-    void AddMesh(TMesh& mesh) override { Game.AddMesh(&mesh); }
-    void RemoveMesh(const TMesh& mesh) override { Game.Meshes.Remove(&mesh); }
-    const TCar* PlayerCar() const override { return Game.Car.get(); }
-    int Hour() const override { return Game.Hour; }
-    bool Blood() const override { return Config && Config->Carmageddon; }
-    void AddScore(int points) override { Game.Player->AddScore(points); }
-
-private:
-    TGameEngine& Game;
-};
 
 // One scene: frames to run, what to do before a turn, when to take which picture.
 struct TScene {
@@ -64,8 +45,6 @@ void RunScene(const TScene& scene, const std::string& output) {
     Config->Carmageddon = scene.Blood;
     game.ChosenCarModel = 1;
     game.SetGameState(gsStartGame);
-    TShotTrafficHost host(game);
-    TTrafficEngine traffic(host);
     bool started = false;
     std::string pending;
     game.BeforeTurn = [&](std::uint32_t frame) {
@@ -74,17 +53,12 @@ void RunScene(const TScene& scene, const std::string& output) {
             return;
         }
         if (!started && game.State == gsInGame && game.Car) {
-            TCellMap map;
-            map.Words() = game.CellMap;
-            traffic.Init(map);
-            traffic.SetHumanCount(80);
-            traffic.SetCarCount(4);
+            game.ShowMenu(TMenuScreen::None); // straight from the briefing onto the street
             game.SetHour(scene.Hour);
             started = true;
         }
         if (started) {
-            scene.Direct(game, traffic, frame);
-            traffic.Update(game.Car->X, game.Car->Y);
+            scene.Direct(game, *game.Traffic, frame);
         }
         const auto shot = scene.Shots.find(frame);
         pending = shot == scene.Shots.end() ? "" : shot->second;

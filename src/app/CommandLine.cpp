@@ -9,17 +9,19 @@ namespace kestrany {
 
 namespace {
 
-constexpr int LastMission = 28;
+constexpr int FirstMission = 1, LastMission = 28;
 constexpr int LastCarModel = 7;
 
+// A whole number from `lowest` to `highest`; the message names the range that is accepted.
 std::uint32_t ParseNumber(const std::string& option, const std::string& text,
+                          std::uint32_t lowest = 0,
                           std::uint32_t highest = std::numeric_limits<std::uint32_t>::max()) {
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || rest != end || text.empty() || value > highest) {
-        throw ECommandLineError(option + " needs a number from 0 to " + std::to_string(highest) +
-                                ", got \"" + text + "\"");
+    if (error != std::errc() || rest != end || text.empty() || value < lowest || value > highest) {
+        throw ECommandLineError(option + " needs a number from " + std::to_string(lowest) + " to " +
+                                std::to_string(highest) + ", got \"" + text + "\"");
     }
     return value;
 }
@@ -62,15 +64,10 @@ const std::pair<const char*, TValueSetter> ValueOptions[] = {
     {"--data", [](TCommandLine& c, auto&, auto& v) { c.DataRoot = v; }},
     {"--play", [](TCommandLine& c, auto&, auto& v) { c.PlayNick = v; }},
     {"--script", [](TCommandLine& c, auto&, auto& v) { c.ScriptFile = v; }},
-    {"--mission",
-     [](TCommandLine& c, auto& o, auto& v) {
-         c.Mission = int(ParseNumber(o, v, LastMission));
-         if (*c.Mission == 0) {
-             throw ECommandLineError(o + " needs a mission from 1 to 28");
-         }
-     }},
-    {"--car",
-     [](TCommandLine& c, auto& o, auto& v) { c.CarModel = int(ParseNumber(o, v, LastCarModel)); }},
+    {"--mission", [](TCommandLine& c, auto& o,
+                     auto& v) { c.Mission = int(ParseNumber(o, v, FirstMission, LastMission)); }},
+    {"--car", [](TCommandLine& c, auto& o,
+                 auto& v) { c.CarModel = int(ParseNumber(o, v, 0, LastCarModel)); }},
     {"--frames", [](TCommandLine& c, auto& o, auto& v) { c.Frames = ParseNumber(o, v); }},
     {"--seed", [](TCommandLine& c, auto& o, auto& v) { c.Seed = ParseNumber(o, v); }},
     {"--goto", [](TCommandLine& c, auto& o, auto& v) { c.Goto = ParseGroundPoint(o, v); }},
@@ -132,6 +129,17 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
     return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const auto& flag : Flags) {
+        names.emplace_back(flag.first);
+    }
+    for (const auto& option : ValueOptions) {
+        names.emplace_back(option.first);
+    }
+    return names;
+}
+
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
            " [options]\n"
@@ -152,6 +160,7 @@ std::string UsageText(const std::string& programName) {
            "  --goto X,Y      with --play: the autopilot drives to that ground point and the\n"
            "                  run ends once the car stands there\n"
            "  --help          this text\n"
+           "  -h              the same as --help\n"
            "  --version       the game's version\n";
 }
 

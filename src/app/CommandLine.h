@@ -39,5 +39,6 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments); // without argv[0]
 TCommandLine ParseCommandLine(int argc, char** argv);
 std::string UsageText(const std::string& programName);
+std::vector<std::string> OptionNames(); // every option the parser takes, e.g. "-w", "--data"
 
 } // namespace kestrany

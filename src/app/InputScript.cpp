@@ -37,6 +37,7 @@ const std::pair<const char*, int> KeyNames[] = {
     {"F8", Key::F1 + 7},
     {"F9", Key::F1 + 8},
     {"F10", Key::F1 + 9},
+    {"F12", Key::F12},
     {"1", Key::Digit1},
     {"2", Key::Digit1 + 1},
     {"3", Key::Digit1 + 2},

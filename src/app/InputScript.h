@@ -6,7 +6,7 @@
 //     FRAME shot FILE.png      the picture of that frame as a PNG
 //     FRAME quit               the game ends before drawing that frame
 // Blank lines and lines starting with '#' are skipped. Key names: Esc Enter Space Tab Backspace
-// Up Down Left Right Q C O R LCtrl RCtrl LShift RShift F1..F10 1..8.
+// Up Down Left Right Q C O R LCtrl RCtrl LShift RShift F1..F10 F12 1..8.
 // Scripted keys are or-ed with the real keyboard. A bad line is an EScriptError naming it.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "game/GameEngine.h"
 #include "game/PlayerData.h"
 #include "game/autopilot/GameAutopilot.h"
+#include "launcher/AtomicFile.h"
 #include "launcher/Launcher.h"
 #include "launcher/ProfileFile.h"
 #include "world/Car.h"
@@ -103,6 +104,46 @@ private:
     bool EndOnArrival = false;
 };
 
+// Found at start, not after the game: the player learns before playing that the progress
+// cannot be kept, and has the game's length to put it right before the save is tried again.
+void WarnWhenProgressCannotBeSaved(const std::string& profilePath,
+                                   const TProfileReadResult& profiles) {
+    if (!profiles.MaySave) {
+        return; // the read problem already said why
+    }
+    const std::string problem = ProblemWritingFile(profilePath);
+    if (!problem.empty()) {
+        Report(problem + " You can play: your progress is kept while the game runs and saved "
+                         "when it ends, if this is put right by then.",
+               "Kestrany");
+    }
+}
+
+std::string ProgressText(const TPlayerData& player) {
+    return "mission " + std::to_string(player.Mission) + ", score " + std::to_string(player.Score);
+}
+
+// The second try: the progress was held in memory for the whole game. False when it could
+// not be saved; the player is then told what the progress was.
+bool SaveAtEnd(const std::string& profilePath, TProfileReadResult& profiles, int player,
+               const TPlayerData& progress) {
+    if (!profiles.MaySave) {
+        Report("Your progress (" + ProgressText(progress) + ") was not saved: the profile " +
+                   "file could not be read at start, and saving would replace it.",
+               "Kestrany");
+        return false;
+    }
+    try {
+        SaveProgress(profilePath, profiles.Table, player, progress);
+        return true;
+    } catch (const EFileWriteError& error) {
+        Report(std::string(error.what()) + " Your progress (" + ProgressText(progress) +
+                   ") could not be saved.",
+               "Kestrany");
+        return false;
+    }
+}
+
 // One game for `chosen`, run to its end, storing progress through `store` at every mission
 // accomplished; the player's state as the game left it.
 TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> script,
@@ -116,6 +157,9 @@ TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> scrip
     TRunControl control(game, line, std::move(script));
     game.ChosenCarModel = line.CarModel;
     game.SaveProgress = store;
+    if (line.Autopilot && !game.ChosenCarModel) { // the autopilot drives at once, no briefing
+        game.ChosenCarModel = game.Player->Car;
+    }
     if (line.Mission || line.CarModel || line.Autopilot) { // straight into the city
         game.SetGameState(gsStartGame);
     }
@@ -167,13 +211,15 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     if (!profiles.Problem.empty()) {
         Report(profiles.Problem, "Kestrany");
     }
+    WarnWhenProgressCannotBeSaved(profilePath, profiles);
     const int player = TakeProfile(profiles.Table, Utf8ToCp1250(*line.PlayNick));
     const TProgressStore store = [&](const TPlayerData& progress) {
-        StoreProgress(profilePath, profiles.Table, player, progress);
+        if (profiles.MaySave) { // a file that could not be read is not replaced mid-game either
+            StoreProgress(profilePath, profiles.Table, player, progress);
+        }
     };
-    SaveProgress(profilePath, profiles.Table, player,
-                 play(profiles.Table.Records()[player], store));
-    return 0;
+    const TPlayerData progress = play(profiles.Table.Records()[player], store);
+    return SaveAtEnd(profilePath, profiles, player, progress) ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/FramePacing.h"
+#include "engine/Gamepad.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScreenDrawing.h"
 
@@ -24,6 +26,7 @@ TEngine::TEngine(int width, int height, bool fullScreen, int /*colorDepth*/,
     MainWindow =
         std::make_unique<TWindow>(width, height, fullScreen && !options.Hidden, options.Hidden);
     Keyboard.Attach(*MainWindow);
+    LoadGamepadMappings();
     Camera = std::make_unique<TCamera>();
     Follower = TCarFollower(5.0f, 5.0f, 4.0f);
     SetGLState();
@@ -86,17 +89,19 @@ void TEngine::EndFrame() {
         BeforeSwap();
     }
     MainWindow->SwapAndPoll();
+    ++FramesDrawn;
     WaitForFrameSlot();
     CountFrame();
 }
 
-// A busy-wait, not a sleep: the cap must hold to the clock's resolution.
+// The cap holds to the clock's resolution, but the wait sleeps through most of the slot.
 void TEngine::WaitForFrameSlot() {
+    const TWindow& window = *MainWindow;
     if (!Uncapped) {
-        while (MainWindow->Clock() - LastSwapTime < FrameSlotSeconds) {
-        }
+        WaitUntil(
+            LastSwapTime + FrameSlotSeconds, [&window] { return window.Clock(); }, SleepSeconds);
     }
-    LastSwapTime = float(MainWindow->Clock());
+    LastSwapTime = window.Clock();
 }
 
 void TEngine::CountFrame() {

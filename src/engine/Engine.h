@@ -68,7 +68,8 @@ public:
     void DrawMeshes();    // update meshes, scene's buildings, meshes     (EngineSpritePasses)
     void DrawVehicles();  // the scene's vehicles the camera can see      (EngineWorldPasses)
     void DrawSprites3D(); // billboards, then the particle effect         (EngineSpritePasses)
-    void DrawSprites();   // screen sprites, then the minimap             (EngineSpritePasses)
+    void StepParticles(float seconds); // update phase: emit and move the particle effect
+    void DrawSprites(); // screen sprites, then the minimap             (EngineSpritePasses)
 
     void SetParticleEffect(int kind, unsigned texture);  // 0 none, 1..4 presets
     void SetLampSprites(std::uint8_t alpha, float size); // every active lamp billboard
@@ -83,17 +84,19 @@ public:
     int Width;  // as requested (640); every 2D formula uses it
     int Height; // (480)
     bool FullScreen;
-    float LastSwapTime = 0; // clock (s) of the last swap: the frame cap
-    float FpsTime = 0;      // clock (s) the current one-second counting window began
-    float FrameCount = 0;   // frames swapped in the current window
-    float Fps = 0;          // frames counted in the last completed window
+    double LastSwapTime = 0; // clock (s) of the last swap: the frame cap (double: hours of play)
+    float FpsTime = 0;       // clock (s) the current one-second counting window began
+    float FrameCount = 0;    // frames swapped in the current window
+    float Fps = 0;           // frames counted in the last completed window
+    std::uint32_t FramesDrawn = 0; // every frame ended since the start (the minimap's blink)
 
     TList<TSprite> Sprites;     // screen sprites
     TList<TSprite3D> Sprites3D; // billboards and flat ground sprites
     TList<TMesh> Meshes;        // world meshes
 
     std::unique_ptr<TParticleSystem> Particles; // nullptr: no effect
-    int ParticleKind = 0;                       // 0 none, 1..4 preset
+    int ParticleKind = 0;                       // 0 none, 1..4 preset (3 rain, 4 snow)
+    float ParticleClock = 0;                    // ms of particle time, advanced by StepParticles
 
     float LastTime = 0; // clock in milliseconds at the last BeginFrame
     float Delta = 0;    // seconds between the last two BeginFrame calls (unclamped)

@@ -36,21 +36,25 @@ struct TParticlePreset {
     TVector Color;
     int PerFrame;       // particles emitted per frame while below the maximum
     float ParticleSize; // world units
+    float Streak;       // > 0: drawn as a line this many seconds of flight long (rain)
 };
 
 // clang-format off
 constexpr std::array<TParticlePreset, 4> ParticlePresets = {{
     // first line:  yaw mean, spread, pitch mean, spread, pitch jitter, speed mean, spread,
     //              maximum, start count, life mean, spread, acceleration, random acceleration
-    // second line: colour, particles per frame, particle size
-    {Pi - 0.4f, 0,    0, 0,    0.4f, 18.0f, 0.03f,  7000, 1000, 200,  40,  {-1, 0, 0, 0}, 0,
-     {0.2f, 0.2f, 0.8f, 0}, 11, 0.04f},
-    {Pi,        0,    0, 0,    0,    22.0f, 0.03f,  3000, 0,    200,  40,  {0, 0, 0, 0},  0,
-     {0.2f, 0.2f, 0.8f, 0}, 21, 0.05f},
-    {Pi,        0.3f, 0, 0.3f, 0,    2.0f,  0.001f, 500,  0,    5000, 500, {0, 0, 0, 0},  0,
-     {1, 1, 1, 0},          1,  0.04f},
-    {Pi,        0.1f, 0, 0.1f, 0,    5.0f,  0.003f, 4000, 0,    300,  60,  {0, 0, 0, 0},  1000,
-     {1, 1, 1, 0},          16, 0.03f},
+    // second line: colour, particles per frame, particle size, streak (s)
+    {Pi - 0.4f, 0,     0, 0,     0.4f, 18.0f, 0.03f, 7000, 1000, 200,  40,  {-1, 0, 0, 0}, 0,
+     {0.2f, 0.2f, 0.8f, 0},    11, 0.04f, 0},
+    {Pi,        0,     0, 0,     0,    22.0f, 0.03f, 3000, 0,    200,  40,  {0, 0, 0, 0},  0,
+     {0.2f, 0.2f, 0.8f, 0},    21, 0.05f, 0},
+    // rain: fast slanted streaks that reach the ground
+    {Pi - 0.12f, 0.02f, 0, 0.02f, 0,   14.0f, 1.0f,  700,  0,    420,  60,  {0, 0, 0, 0},  0,
+     {0.55f, 0.62f, 0.8f, 0},  14, 0.02f, 0.035f},
+    // snow: soft flakes drifting down and sideways; few of them, since every quad costs on a
+    // software renderer
+    {Pi,        0.35f, 0, 0.35f, 0,    1.3f,  0.3f,  450,  0,    3800, 600, {0, 0, 0, 0},  0.25f,
+     {1, 1, 1, 0},             2,  0.09f, 0},
 }};
 // clang-format on
 
@@ -143,20 +147,6 @@ void DrawScreenSprite(const TSprite& sprite) {
     glPopMatrix();
 }
 
-// Emits this frame's particles of the current effect, then advances and draws it.
-void RunParticles(TEngine& engine) {
-    if (!engine.Particles) {
-        return;
-    }
-    const float now = static_cast<float>(engine.Window().Clock() * 1000.0);
-    const TParticlePreset& preset = PresetOf(engine.ParticleKind);
-    for (int n = 0; n < preset.PerFrame && engine.Particles->CanEmit(); ++n) {
-        engine.Particles->Emit(NewParticle(*engine.Particles, preset, *engine.Camera, now));
-    }
-    engine.Particles->Advance(engine.Delta, now);
-    engine.Particles->Draw(now);
-}
-
 // The minimap: the city map picture round (MapX, MapY), its frame and a blinking marker, at a
 // fixed place in the lower right of the 640 x 480 screen.
 void DrawMinimap(TEngine& engine) {
@@ -171,7 +161,10 @@ void DrawMinimap(TEngine& engine) {
     glBindTexture(GL_TEXTURE_2D, engine.MapFrameSprite->Texture);
     glColor4ub(255, 255, 255, 255);
     ScreenQuad(492, 20, 620, 148, 0, 0, 1, 1);
-    glColor4f(1, 1, 1, 0.5f + 0.5f * std::sin(30 * static_cast<float>(engine.Window().Clock())));
+    // Blinks by the frames drawn (at the frame cap, 100 a second), so a scripted run shows the
+    // same marker on the same frame however fast it runs.
+    const float seconds = static_cast<float>(engine.FramesDrawn) * 0.01f;
+    glColor4f(1, 1, 1, 0.5f + 0.5f * std::sin(30 * seconds));
     glPointSize(3);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_POINTS);
@@ -226,7 +219,23 @@ void TEngine::DrawSprites3D() {
     });
     glDepthMask(GL_TRUE);
     glPopAttrib();
-    RunParticles(*this);
+    if (Particles) {
+        Particles->Draw(ParticleClock);
+    }
+}
+
+// The particles live on their own clock, advanced by the update phase's fixed steps, so a
+// scripted run emits and draws the same particles however fast the frames are.
+void TEngine::StepParticles(float seconds) {
+    if (!Particles) {
+        return;
+    }
+    ParticleClock += seconds * 1000;
+    const TParticlePreset& preset = PresetOf(ParticleKind);
+    for (int n = 0; n < preset.PerFrame && Particles->CanEmit(); ++n) {
+        Particles->Emit(NewParticle(*Particles, preset, *Camera, ParticleClock));
+    }
+    Particles->Advance(seconds, ParticleClock);
 }
 
 void TEngine::SetParticleEffect(int kind, unsigned texture) {
@@ -252,6 +261,7 @@ void TEngine::SetParticleEffect(int kind, unsigned texture) {
     system.Acceleration = preset.RandomAcceleration > 0 ? RandomDirection(preset.RandomAcceleration)
                                                         : preset.Acceleration;
     system.Color = preset.Color;
+    system.StreakSeconds = preset.Streak;
 }
 
 void TEngine::SetLampSprites(std::uint8_t alpha, float size) {

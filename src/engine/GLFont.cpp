@@ -24,10 +24,14 @@ float GlyphWidth(unsigned char c, const TGlyphWidths& widths) {
 } // namespace
 
 TGlyphWidths ReadGlyphWidths(const std::string& widthFile) {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(widthFile);
+    return ParseGlyphWidths(ReadFileBytes(widthFile), widthFile);
+}
+
+TGlyphWidths ParseGlyphWidths(const std::vector<std::uint8_t>& bytes,
+                              const std::string& sourceName) {
     TGlyphWidths widths{};
     if (bytes.size() < widths.size()) {
-        throw EInOutError("Font width file " + widthFile + " holds " +
+        throw EInOutError("Font width file " + sourceName + " holds " +
                           std::to_string(bytes.size()) + " of 256 bytes");
     }
     std::copy_n(bytes.begin(), widths.size(), widths.begin());

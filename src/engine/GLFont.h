@@ -19,6 +19,11 @@ using TGlyphWidths = std::array<std::uint8_t, 256>; // advance widths in 1/32 of
 // Reads a width file: exactly 256 bytes are needed; a shorter file raises EInOutError.
 TGlyphWidths ReadGlyphWidths(const std::string& widthFile);
 
+// The same from the file's bytes (bytes past the 256th are ignored); `sourceName` names them
+// in the error.
+TGlyphWidths ParseGlyphWidths(const std::vector<std::uint8_t>& bytes,
+                              const std::string& sourceName);
+
 // Width of a text in glyph heights (the sum of its widths / 32).
 float TextWidth(std::string_view text, const TGlyphWidths& widths);
 

@@ -20,7 +20,8 @@ using TKeyTable = std::array<std::uint8_t, 256>;
 namespace Key {
 inline constexpr int Esc = 1, Digit1 = 2, Backspace = 14, Tab = 15, Q = 16, R = 19, O = 24,
                      Enter = 28, LeftCtrl = 29, LeftShift = 42, C = 46, RightShift = 54, Space = 57,
-                     F1 = 59, RightCtrl = 157, Up = 200, Left = 203, Right = 205, Down = 208;
+                     F1 = 59, F12 = 88, RightCtrl = 157, Up = 200, Left = 203, Right = 205,
+                     Down = 208;
 }
 
 // Scan code of a GLFW key code; 0 for keys without one.

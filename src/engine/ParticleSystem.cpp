@@ -40,22 +40,45 @@ void TParticleSystem::Advance(float dt, float now) {
     }
 }
 
+float TParticle::Alpha(float now) const {
+    const float life = Death - Birth;
+    return life > 0 ? (1 - (now - Birth) / life) * BirthAlpha : 0;
+}
+
+void TParticleSystem::DrawStreaks(float now) const {
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_LINES);
+    for (const TParticle& particle : Particles) {
+        const float alpha = particle.Alpha(now);
+        const TVector& p = particle.Position;
+        const TVector& v = particle.Velocity;
+        glColor4f(Color.x, Color.y, Color.z, alpha);
+        glVertex3f(p.x, p.y, p.z);
+        glColor4f(Color.x, Color.y, Color.z, alpha * 0.2f);
+        glVertex3f(p.x - v.x * StreakSeconds, p.y - v.y * StreakSeconds, p.z - v.z * StreakSeconds);
+    }
+    glEnd();
+}
+
 void TParticleSystem::Draw(float now) const {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE); // additive: particles brighten what lies behind them
     const TCameraAxes axes = CurrentCameraAxes();
     glDepthMask(GL_FALSE);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, Texture);
-    glBegin(GL_QUADS);
-    for (const TParticle& particle : Particles) {
-        const float life = particle.Death - particle.Birth;
-        const float alpha = life > 0 ? (1 - (now - particle.Birth) / life) * BirthAlpha : 0;
-        glColor4f(Color.x, Color.y, Color.z, alpha);
-        FacingQuad(particle.Position, axes, particle.Size, particle.Size);
+    glDisable(GL_LIGHTING);
+    if (StreakSeconds > 0) {
+        DrawStreaks(now);
+    } else {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, Texture);
+        glBegin(GL_QUADS);
+        for (const TParticle& particle : Particles) {
+            glColor4f(Color.x, Color.y, Color.z, particle.Alpha(now));
+            FacingQuad(particle.Position, axes, particle.Size, particle.Size);
+        }
+        glEnd();
     }
-    glEnd();
     glDepthMask(GL_TRUE);
     glPopAttrib();
 }

@@ -18,6 +18,8 @@ struct TParticle {
     float Size = 0;  // world units
     float Birth = 0; // ms
     float Death = 0; // ms; the particle goes at the first Advance at or after this
+
+    float Alpha(float now) const; // 0.7 at birth down to 0 at death
 };
 
 class TParticleSystem {
@@ -35,7 +37,9 @@ public:
     // Acceleration * dt to their velocity.
     void Advance(float dt, float now);
 
-    // Additive camera-facing quads, alpha 0.7 at birth down to 0 at death. Restores GL state.
+    // Additive camera-facing quads, alpha 0.7 at birth down to 0 at death; with StreakSeconds
+    // set, additive lines from each particle back along its flight instead (rain: one line
+    // costs less than a textured quad). Restores GL state.
     void Draw(float now) const;
 
     std::vector<TParticle> Particles; // live particles, in emission order
@@ -49,6 +53,10 @@ public:
     int LiveCount = 0;                              // live particles plus any start offset
     float LifeMean = 800, LifeSpread = 100;         // ms
     TVector Acceleration;                           // added to every velocity, per second
+    float StreakSeconds = 0;                        // > 0: drawn as lines this long in flight
+
+private:
+    void DrawStreaks(float now) const;
 };
 
 } // namespace kestrany

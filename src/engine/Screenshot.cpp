@@ -4,7 +4,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -106,7 +108,7 @@ void WritePng(const std::string& path, const TRgbImage& image) {
     }
     std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        fail("cannot open the file");
+        fail(std::strerror(errno));
     }
     TPngWriter writer;
     if (!writer.Ok() || !writer.Write(file.get(), image)) {

@@ -1,6 +1,7 @@
 #include "game/DrivingCamera.h"
 
 #include "engine/Camera.h"
+#include "world/BezierCurve.h"
 #include "world/Car.h"
 
 #include <cmath>
@@ -25,7 +26,6 @@ constexpr std::array<TCameraModeSettings, 3> CameraModes{{
 constexpr float DistanceDrift = 0.005f; // the camera's distance moves this much per frame
 constexpr float TrailOffset = 3;        // trail points lie this far behind the car
 constexpr float CityCentre = 256;
-constexpr float CirclingStep = 0.001f; // radians per frame
 
 void DriftTowards(TCamera& camera, float target) {
     if (camera.Distance < target) {
@@ -37,7 +37,7 @@ void DriftTowards(TCamera& camera, float target) {
 
 } // namespace
 
-void TDrivingCamera::SetMode(int mode, TCamera& camera) {
+void TDrivingCamera::SetMode(int mode, TCamera& camera, const TBezierCurve* flyOverCurve) {
     if (mode == Mode) {
         return;
     }
@@ -47,9 +47,33 @@ void TDrivingCamera::SetMode(int mode, TCamera& camera) {
     ViewRange = settings.ViewRange;
     camera.SetPitch(settings.Pitch);
     camera.SetDistance(settings.Distance);
+    if (mode == FlyOver) {
+        FlyOverCurve = flyOverCurve;
+        FlyOverParameter = flyOverCurve ? flyOverCurve->TMin() : 0;
+    }
 }
 
-void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
+void TDrivingCamera::StepFlyOver(TCamera& camera) {
+    float x1 = FlyOverX, y1 = FlyOverY;
+    if (FlyOverCurve && FlyOverCurve->GetPoint(FlyOverParameter, FlyOverX, FlyOverY)) {
+        FlyOverCurve->GetPoint(FlyOverParameter + FlyOverLookAhead, x1, y1);
+    }
+    const float turn = std::atan2(FlyOverY - y1, x1 - FlyOverX) + float(std::numbers::pi / 2);
+    camera.SetTarget(FlyOverX + FlyOverLead * std::sin(turn),
+                     FlyOverY + FlyOverLead * std::cos(turn));
+    camera.SetTurnAngle(camera.TurnAngle + FlyOverTurn);
+    FlyOverParameter += FlyOverStep;
+    if (FlyOverCurve && FlyOverParameter > FlyOverCurve->TMax()) {
+        FlyOverParameter = 0; // to 0, not to the first knot's parameter
+    }
+}
+
+void TDrivingCamera::Step(const TCar* car, TCamera& camera, bool circling) {
+    if (circling) {
+        camera.SetTurnAngle(camera.TurnAngle + CircleStep);
+        camera.Apply();
+        return;
+    }
     float x = CityCentre, y = CityCentre, heading = 0, speed = 0;
     if (car) {
         x = car->X;
@@ -66,16 +90,13 @@ void TDrivingCamera::Step(const TCar* car, TCamera& camera) {
         const TCameraTrailEntry& late = Trail.back();
         camera.SetTarget(late.X, late.Y);
         camera.SetTurnAngle(late.Heading);
+    } else if (Mode == FlyOver) {
+        StepFlyOver(camera);
     } else {
         DriftTowards(camera, 2 * speed + 10);
         camera.SetTarget(x, y);
         camera.SetTurnAngle(float(-std::numbers::pi / 2));
     }
-    camera.Apply();
-}
-
-void TDrivingCamera::Circle(TCamera& camera) {
-    camera.SetTurnAngle(camera.TurnAngle + CirclingStep);
     camera.Apply();
 }
 

@@ -2,6 +2,7 @@
 #include "game/GameMusic.h"
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
+#include "world/BezierCurve.h"
 
 #include "engine/DataPath.h"
 #include "engine/GLFont.h"
@@ -10,6 +11,7 @@
 #include "engine/Sprite3D.h"
 #include "game/GameCarHost.h"
 #include "game/GameMissionHost.h"
+#include "game/GameTrafficHost.h"
 #include "game/KeyCarController.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
@@ -17,6 +19,15 @@
 #include "world/Car.h"
 #include "world/CarModels.h"
 #include "world/CityScene.h"
+#include "world/traffic/TrafficEngine.h"
+
+#include "engine/Settings.h"
+#include "engine/TextEncoding.h"
+#include "game/GameTables.h"
+#include "game/story/FaceSprite.h"
+#include "game/story/StorySprite.h"
+#include "game/texts/TextTables.h"
+#include "sound/Sound.h"
 
 #include <array>
 #include <optional>
@@ -26,20 +37,29 @@ namespace kestrany {
 
 namespace {
 
-// Lighting by the hour: street lamps (alpha, size) and the night overlay's alpha. Hours in no
-// row (4..8 and above 24) leave the lighting as it is.
+// Lighting by the hour: street lamps (alpha, size), the night overlay's alpha and its colour.
+// Every hour of the clock has its row, so an hour looks the same whatever came before: night a
+// deep blue-black with the lamps bright, dawn and dusk between, no overlay by day. Hours above
+// 24 leave the lighting as it is.
 struct THourLighting {
     int FirstHour, LastHour;
     std::uint8_t LampAlpha;
     float LampSize;
     int Darkness;
+    std::array<std::uint8_t, 3> Colour;
 };
-constexpr std::array<THourLighting, 4> HourLighting{{
-    {0, 3, 96, 5.0f, 128},
-    {9, 17, 0, 0.0f, 0},
-    {18, 21, 48, 4.0f, 32},
-    {22, 24, 96, 5.0f, 128},
+constexpr std::array<std::uint8_t, 3> NightBlue{4, 8, 34}, DawnBlue{34, 30, 74},
+    DuskViolet{40, 24, 64};
+// clang-format off
+constexpr std::array<THourLighting, 6> HourLighting{{
+    {0,  4,  150, 5.0f, 178, NightBlue},
+    {5,  7,  60,  4.0f, 84,  DawnBlue},
+    {8,  17, 0,   0.0f, 0,   NightBlue},
+    {18, 19, 48,  4.0f, 64,  DuskViolet},
+    {20, 21, 96,  4.5f, 120, DuskViolet},
+    {22, 24, 150, 5.0f, 178, NightBlue},
 }};
+// clang-format on
 
 std::optional<THourLighting> LightingAt(int hour) {
     for (const THourLighting& row : HourLighting) {
@@ -61,13 +81,17 @@ constexpr std::array<int, 3> CameraModeAfterC{TDrivingCamera::ChaseView, TDrivin
 
 } // namespace
 
+int TextLanguage() {
+    return Config ? Config->Language : 0;
+}
+
 TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
                          const TProfileRecord& profile, const TWindowOptions& options)
     : TEngine(width, height, fullScreen, colorDepth, options),
       Menu(MenuHost, PlayMusicFrom, TMenuFonts::Open()) {
     City = std::make_unique<TCityScene>(*Camera);
     Scene = City.get();
-    CarControl = std::make_unique<TKeyCarController>(Keys);
+    CarControl = std::make_unique<TKeyCarController>(Keys, Pad.Driving);
     Player = std::make_unique<TPlayerData>(profile);
     MissionHost = std::make_unique<TGameMissionHost>(*this);
     Targets = std::make_unique<TTargetEngine>(*MissionHost);
@@ -145,14 +169,6 @@ void TGameEngine::EnterIntroScreen() {
     PlayMusicFrom(TitleMusicOrder);
 }
 
-// The story's pictures come and go as for the story itself, but its pages are not drawn yet: a
-// new player goes straight on to the first briefing.
-void TGameEngine::EnterIntroScene() {
-    UnloadBitmaps(gsIntroScreen);
-    LoadBitmaps(gsIntroScene);
-    SetGameState(gsStartGame);
-}
-
 void TGameEngine::EnterStartGame(TGameState from) {
     if (from != gsInGame) { // a restart from gsInGame loads nothing
         LoadPlayWorld(from);
@@ -161,33 +177,35 @@ void TGameEngine::EnterStartGame(TGameState from) {
 }
 
 void TGameEngine::EnterInGame(TGameState from) {
-    if (from == gsInMap) {
+    switch (from) {
+    case gsStartGame:
+        if (ChosenCarModel) { // --car: past the briefing, once
+            Player->SelectCar(*ChosenCarModel);
+            ChosenCarModel.reset();
+            StartMission(Player->Mission);
+        } else {
+            ShowMenu(TMenuScreen::Briefing);
+        }
+        break;
+    case gsInMap:
         Targets->ShowOnMap(false);
+        ShowCityMap(false);
+        ShowHud(true);
+        break;
+    case gsOutroScene:
+        UnloadBitmaps(gsOutroScene);
+        OutroSprite->Active = false;
+        FaceSprite->Active = false;
+        break;
+    default:
+        break;
     }
-    if (from != gsStartGame) {
-        return;
-    }
-    if (ChosenCarModel) { // --car: past the briefing, once
-        Player->SelectCar(*ChosenCarModel);
-        ChosenCarModel.reset();
-        StartMission(Player->Mission);
-        return;
-    }
-    ShowMenu(TMenuScreen::Briefing);
 }
 
 void TGameEngine::EnterInMap() {
     Targets->ShowOnMap(true);
-}
-
-// The outro pages are not drawn yet: the game goes straight on to what follows them, the game
-// over over the evening town.
-void TGameEngine::EnterOutroScene() {
-    Targets->Clear();
-    constexpr int OutroEveningHour = 19;
-    SetHour(OutroEveningHour);
-    SetGameState(gsInGame);
-    ShowMenu(TMenuScreen::GameOver);
+    ShowCityMap(true);
+    ShowHud(false);
 }
 
 // ---- loop -----------------------------------------------------------------------------------
@@ -222,10 +240,13 @@ void TGameEngine::RenderFrame() {
         DrawSprites();
         Menu.Draw();
         break;
-    case gsIntroScene:
     case gsInMap:
+        DrawSprites();
+        break;
+    case gsIntroScene:
     case gsOutroScene:
         DrawSprites();
+        DrawStoryText();
         break;
     case gsInGame:
         RenderInGame();
@@ -235,6 +256,7 @@ void TGameEngine::RenderFrame() {
     case gsQuit:
         break;
     }
+    Screenshots.AfterDraw(*this, *ItemFont);
     EndFrame();
     ++FrameCounter;
 }
@@ -248,6 +270,10 @@ bool TGameEngine::IsMenuOpen() const {
 void TGameEngine::HandleInput() {
     ReadKeyboard();
     Keys.Current = KeyState;
+    Pad.Read(State == gsInGame && !IsMenuOpen(), Keys.Current);
+    if (Keys.Pressed(Key::F12)) {
+        Screenshots.Request();
+    }
     if (IsMenuOpen()) {
         Menu.HandleKeys(Keys);
     } else {
@@ -262,7 +288,12 @@ void TGameEngine::HandleStateKeys() {
         if (Keys.Pressed(Key::Esc)) {
             ShowMenu(TMenuScreen::Main);
         }
-
+        break;
+    case gsIntroScene:
+    case gsOutroScene:
+        if (Keys.Pressed(Key::Esc) || Keys.Pressed(Key::Enter) || Keys.Pressed(Key::Space)) {
+            ShownStory()->SkipRequest = true;
+        }
         break;
     case gsInGame:
         HandleInGameKeys();
@@ -304,6 +335,9 @@ void TGameEngine::HandleInGameKeys() {
         return;
     }
     HandleCarKeys();
+    if (Keys.Pressed(Key::R) && Car) {
+        Recovery.PutBack(*Car, *Player, CellMap, City->Buildings, City->Vehicles);
+    }
     EndMissionOnResultKey();
     if (StateOrMenuChanged(before)) {
         return;
@@ -396,8 +430,12 @@ void TGameEngine::EndMissionOnResultKey() {
 
 // ---- menu and lighting ------------------------------------------------------------------------
 
+// The HUD shows while no menu screen does (the title screen has none).
 void TGameEngine::ShowMenu(TMenuScreen screen) {
     Menu.Show(screen);
+    if (State != gsIntroScreen) {
+        ShowHud(!Menu.IsOpen());
+    }
 }
 
 void TGameEngine::SetHour(int hour) {
@@ -408,6 +446,7 @@ void TGameEngine::SetHour(int hour) {
     if (const auto lighting = LightingAt(hour)) {
         SetLampSprites(lighting->LampAlpha, lighting->LampSize);
         Darkness = lighting->Darkness;
+        NightColour = lighting->Colour;
     }
 }
 

@@ -12,7 +12,10 @@
 #include "game/IntroSprite.h"
 #include "game/LogoSprite.h"
 #include "game/PlayerData.h"
+#include "game/story/FaceSprite.h"
+#include "game/story/StorySprite.h"
 #include "sound/Sound.h"
+#include "world/CityFile.h"
 
 #include <GLFW/glfw3.h>
 
@@ -238,6 +241,17 @@ unsigned FaceTexture(int face) {
     return Resources.GetTexture(std::string(CharacterTable.at(face).Face));
 }
 
+std::vector<unsigned> TexturesOf(std::span<const TBitmap> bitmaps) {
+    std::vector<unsigned> textures;
+    for (const TBitmap& bitmap : bitmaps)
+        textures.push_back(Resources.GetTexture(bitmap.Name));
+    return textures;
+}
+
+TMusicPosition MusicNow() {
+    return Sound ? TMusicPosition{Sound->GetOrder(), Sound->GetRow()} : TMusicPosition{};
+}
+
 TSound& SoundPlayer() {
     if (!Sound)
         throw std::logic_error("The sound player has not been started.");
@@ -256,14 +270,33 @@ void TGameEngine::LoadMusic() {
     Resources.AddModule(MusicFile.Name, SoundPlayer().LoadModule(DataFile(MusicFile.File)));
 }
 
+// The pictures of a state, then the sprites made from them.
 void TGameEngine::LoadBitmaps(TGameState state) {
-    for (const TBitmap& bitmap : BitmapsOf(state))
+    const bool loadingWorld = state == gsStartGame;
+    for (const TBitmap& bitmap : BitmapsOf(state)) {
         Resources.AddTexture(bitmap.Name, LoadTexture(BitmapFile(bitmap)));
-    if (state == gsStartGame && Player)
-        Hud.PlayerFace =
-            std::make_unique<TSprite>(FaceTexture(Player->Face), 20, 340, 128, 128, 255);
-    if (state != gsIntroScreen)
+        if (loadingWorld) {
+            LoadProgress.Advance();
+            ShowProgress(LoadProgress.Show());
+        }
+    }
+    switch (state) {
+    case gsStartGame:
+        Hud.Create(*this, FaceTexture(Player->Face));
         return;
+    case gsIntroScene:
+        SceneSprite = std::make_unique<TSceneSprite>(TexturesOf(IntroSceneBitmaps), MusicNow);
+        FaceSprite = std::make_unique<TFaceSprite>(FaceTexture(Player->Face));
+        return;
+    case gsOutroScene:
+        OutroSprite = std::make_unique<TOutroSprite>(TexturesOf(OutroBitmaps), MusicNow);
+        FaceSprite = std::make_unique<TFaceSprite>(FaceTexture(Player->Face));
+        return;
+    case gsIntroScreen:
+        break;
+    default:
+        return;
+    }
     LoadFaceBitmaps(*this);
     IntroSprite = std::make_unique<TIntroSprite>(
         Resources.GetTexture("intro"), [this] { return Menu.Screen; },
@@ -285,7 +318,13 @@ void TGameEngine::LoadMeshes() {
         LoadModel(DataFile(mesh.Mesh), mesh.Texture ? DataFile(mesh.Texture) : std::string(),
                   mesh.Scale, model);
         Resources.AddMesh(mesh.Name, model);
+        LoadProgress.Advance();
+        ShowProgress(LoadProgress.Show());
     }
+}
+
+int WorldLoadEstimate() {
+    return int(HudBitmaps.size() + MeshFiles.size()) + CityProgressTotal;
 }
 
 void TGameEngine::ShowResponsibleScreen() {
@@ -325,12 +364,13 @@ void TGameEngine::ShowLoader(bool on) {
     EndFrame();
 }
 
-// More texture, mesh or record numbers than the totals the city loading divides by would give
-// a fraction above 1: the bar stops full, with full alpha.
 void TGameEngine::ShowProgress(int done, int total) {
-    const float fraction =
-        total > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.0f, 1.0f)
-                  : 1.0f;
+    ShowProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 1.0f);
+}
+
+// A fraction above 1 would overflow the alpha byte: the bar stops full, with full alpha.
+void TGameEngine::ShowProgress(float fraction) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
     BeginFrame();
     DrawSprites();
     Begin2D();

@@ -8,6 +8,7 @@
 #include "game/targets/TargetEngine.h"
 #include "sound/Sound.h"
 #include "world/Car.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,6 @@ namespace {
 
 // The mafia starts spread along its curve.
 constexpr std::array<int, 4> MafiaStartParameters{0, 2, 4, 6};
-
-// The particles of both weathers (snow flakes and rain drops) are soft round dots.
-constexpr const char* WeatherTexture = "lamp";
 
 } // namespace
 
@@ -91,7 +89,7 @@ void TGameMissionHost::SetHour(int hour) {
 }
 
 void TGameMissionHost::SetWeather(int kind) {
-    Game.SetParticleEffect(kind, kind == 0 ? 0 : Resources.GetTexture(WeatherTexture));
+    Game.StartWeather(kind);
 }
 
 void TGameMissionHost::SetCameraMode(int mode) {
@@ -103,34 +101,34 @@ void TGameMissionHost::PlayMusic(int order) {
 }
 
 void TGameMissionHost::SetPedestrians(int count) {
-    if (Traffic) {
-        Traffic->SetHumanCount(count);
+    if (Game.Traffic) {
+        Game.Traffic->SetHumanCount(count);
     }
 }
 
 void TGameMissionHost::SetTrafficCars(int count) {
-    if (Traffic) {
-        Traffic->SetCarCount(count);
+    if (Game.Traffic) {
+        Game.Traffic->SetCarCount(count);
     }
 }
 
 void TGameMissionHost::StartMafiaChase() {
-    if (Traffic) {
+    if (Game.Traffic) {
         for (const int t : MafiaStartParameters) {
-            Traffic->AddBossCar(t);
+            Game.Traffic->AddBossCar(t);
         }
     }
 }
 
 void TGameMissionHost::StartDirectorRace() {
-    if (Traffic) {
-        Traffic->AddDirectorCar();
+    if (Game.Traffic) {
+        Game.Traffic->AddDirectorCar();
     }
 }
 
 void TGameMissionHost::RemoveMissionCars() {
-    if (Traffic) {
-        Traffic->RemoveMissionCars();
+    if (Game.Traffic) {
+        Game.Traffic->RemoveMissionCars();
     }
 }
 

@@ -1,13 +1,12 @@
 // TGameMissionHost: the game's side of the missions and their targets: the driver's player data,
 // target engine, car, screens, hints, lighting, weather, camera and music, the engine's object
 // lists and camera for the target markers, the sound player, the traffic the missions steer and
-// the progress save the program entry hands the driver.
-//
-// TMissionTraffic: the traffic counts and mission cars the missions steer. The driver lends one
-// once traffic drives the town; until then a mission sets up without traffic.
+// the progress save the program entry hands the driver. The traffic counts and mission cars go
+// to the driver's traffic engine; before the town is loaded there is none and a mission sets up
+// without traffic.
 //
 // Ownership: the game driver owns one host; the host only refers to the driver, which outlives
-// it, and to the traffic lent to it.
+// it.
 #pragma once
 
 #include "game/missions/MissionHost.h"
@@ -18,22 +17,9 @@ namespace kestrany {
 class TCar;
 class TGameEngine;
 
-class TMissionTraffic {
-public:
-    virtual ~TMissionTraffic() = default;
-
-    virtual void SetHumanCount(int count) = 0;
-    virtual void SetCarCount(int count) = 0;
-    virtual void AddBossCar(int t) = 0; // on the boss curve at parameter t
-    virtual void AddDirectorCar() = 0;  // at the start of the director's curve
-    virtual void RemoveMissionCars() = 0;
-};
-
 class TGameMissionHost : public TMissionHost, public TTargetHost {
 public:
     explicit TGameMissionHost(TGameEngine& game) : Game(game) {}
-
-    TMissionTraffic* Traffic = nullptr; // lent by the driver; nullptr: no traffic runs
 
     // ---- TMissionHost ----------------------------------------------------------------------
     TPlayerData& Player() override;

@@ -9,6 +9,7 @@
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
 #include "game/GameMissionHost.h"
+#include "game/GameTrafficHost.h"
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
 #include "game/missions/MissionRules.h"
@@ -16,6 +17,7 @@
 #include "world/CityFile.h"
 #include "world/CityPlacement.h"
 #include "world/CityScene.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <string>
 
@@ -72,11 +74,13 @@ constexpr float StationSymbolHeight = 3.0f;
 // The title or story pictures give way to the loader while the HUD, the models and the city load.
 void TGameEngine::LoadPlayWorld(TGameState from) {
     Sprites.Clear();
+    LoadProgress.Begin(WorldLoadEstimate());
     ShowLoader(true);
     UnloadBitmaps(from);
     LoadBitmaps(gsStartGame);
     LoadMeshes();
     LoadCity();
+    StartTraffic();
     PlaceServiceStations();
     ShowLoader(false);
 }
@@ -92,6 +96,7 @@ void TGameEngine::LoadCity() {
     const std::string path = DataFile(CityFileName);
     const TCityFile city = TCityFile::Load(path); // names the file and the byte of a short read
     const auto& records = city.Records();
+    LoadProgress.SetRemaining(int(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TCityRecord& record = records[i];
         const TPlacement& place = record.Place;
@@ -100,13 +105,13 @@ void TGameEngine::LoadCity() {
             case CityRecordKind::Texture:
                 Resources.AddTexture(Numbered("tile", record.Id),
                                      LoadTexture(CityAssetFile("textures", record.Name)));
-                ShowProgress(record.Id, CityTextureLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             case CityRecordKind::Model: {
                 TModel model;
                 LoadModel(CityAssetFile("meshes", record.Name), "", 1.0f, model);
                 Resources.AddMesh(Numbered("building", record.Id), model);
-                ShowProgress(record.Id, CityModelLimit);
+                ShowProgress(LoadProgress.Show());
                 break;
             }
             case CityRecordKind::Tile:
@@ -130,17 +135,30 @@ void TGameEngine::LoadCity() {
         } catch (const std::exception& error) {
             throw EInOutError(RecordError(path, i, record, error.what()));
         }
+        LoadProgress.Advance(1);
         if ((i + 1) % ProgressEvery == 0) {
-            ShowProgress(int(i + 1), CityProgressTotal);
+            ShowProgress(LoadProgress.Show());
         }
     }
     if (!city.HasCellMap()) {
         throw EInOutError("City file " + path + " has no cell map record");
     }
     CellMap = city.CellMap().Words();
+    ShowProgress(LoadProgress.Show());
 }
 
-// The traffic engine takes its copy of the cell map here too, once traffic drives the town.
+// A city loaded again drops the old traffic before the new one takes its copy of the cell map.
+void TGameEngine::StartTraffic() {
+    Traffic.reset();
+    if (!TrafficHost) {
+        TrafficHost = std::make_unique<TGameTrafficHost>(*this);
+    }
+    Traffic = std::make_unique<TTrafficEngine>(*TrafficHost);
+    TCellMap map;
+    map.Words() = CellMap;
+    Traffic->Init(map);
+}
+
 void TGameEngine::PlaceServiceStations() {
     for (const TStationPlace& place : StationPlaces) {
         StationSymbols.push_back(std::make_unique<TSymbolMesh>(
@@ -160,11 +178,19 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     Car->SetPosition(x, y);
     Car->SetHeading(heading);
     City->AddVehicle(Car.get());
+    Warnings.Restart();
 }
 
+// The mission rules set the mission up; a number without a row of its own (the mission-select
+// keys' 0, 29 and 30) still gets a car, at the first mission's start.
 void TGameEngine::StartMission(int number) {
     Mission = std::uint8_t(number);
     SetUpMission(number, *MissionHost);
+    if (!Car) {
+        const TMissionSetup row = StartingSetupOf(number);
+        CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
+    }
+    ShowHud(!Menu.IsOpen());
 }
 
 } // namespace kestrany

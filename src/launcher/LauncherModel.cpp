@@ -1,5 +1,7 @@
 #include "launcher/LauncherModel.h"
 
+#include "launcher/AtomicFile.h"
+
 #include "engine/TextEncoding.h"
 #include "game/GameTables.h"
 
@@ -13,7 +15,20 @@ TLauncherModel::TLauncherModel(std::string profilePath) : Path(std::move(profile
     TProfileReadResult read = ReadProfileFile(Path);
     Table = std::move(read.Table);
     Problem = std::move(read.Problem);
+    MaySave = read.MaySave;
+    AddSaveLocationProblem();
     RenumberSlots();
+}
+
+// Found before anything is played: the table keeps every change in memory and the save is
+// tried again after each game and when the window closes.
+void TLauncherModel::AddSaveLocationProblem() {
+    const std::string problem = MaySave ? ProblemWritingFile(Path) : "";
+    if (problem.empty())
+        return;
+    Problem += (Problem.empty() ? "" : " ") + problem +
+               " You can play: your progress is kept while the launcher is open and saved when "
+               "the problem is put right.";
 }
 
 // A list row is found by its profile's slot, so slot and table index must agree even when a
@@ -109,12 +124,18 @@ void TLauncherModel::Play(const TGameRun& run) {
         throw std::logic_error("a game needs a selected profile");
     const int player = SelectedIndex;
     const TProgressStore store = [this, player](const TPlayerData& progress) {
-        StoreProgress(Path, Table, player, progress);
+        if (MaySave) // a file that could not be read is not replaced mid-game either
+            StoreProgress(Path, Table, player, progress);
     };
-    SaveProgress(Path, Table, player, run(Profile(player), store));
+    run(Profile(player), store).CopyProgressTo(Table.At(player));
+    Save();
 }
 
 void TLauncherModel::Save() const {
+    if (!MaySave)
+        throw EFileWriteError("The profile file " + Path +
+                              " could not be read when the "
+                              "launcher started, so it is not replaced.");
     WriteProfileFile(Path, Table);
 }
 

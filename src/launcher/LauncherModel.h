@@ -39,7 +39,9 @@ public:
     explicit TLauncherModel(std::string profilePath); // reads the file (missing: no profiles)
 
     // ---- the table -------------------------------------------------------------------------
-    const std::string& ReadProblem() const { return Problem; } // what reading dropped, or ""
+    // What reading dropped (and where the damaged file is kept), or why the file cannot be
+    // saved where it is, or "".
+    const std::string& ReadProblem() const { return Problem; }
     int Count() const { return Table.Count(); }
     const TProfileRecord& Profile(int index) const; // throws std::out_of_range outside
     std::string NickText(int index) const;          // the nick as UTF-8, for the widgets
@@ -79,10 +81,12 @@ public:
 
 private:
     void RenumberSlots();
+    void AddSaveLocationProblem();
 
     std::string Path;
     TProfileTable Table;
     std::string Problem;
+    bool MaySave = true; // false: the file could not be read, so it must not be replaced
     int SelectedIndex = -1;
 };
 

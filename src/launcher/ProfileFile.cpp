@@ -4,7 +4,9 @@
 #include "launcher/AtomicFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,19 +55,64 @@ void AddProblem(std::string& problems, const std::string& problem) {
     problems += (problems.empty() ? "" : " ") + problem;
 }
 
+// A name beside `path` that no file has yet: <path>.damaged-<date>-<time>[-n].
+std::string DamagedCopyName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".damaged-" + stamp;
+    std::error_code ignored;
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(name, ignored); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Keeps the bytes of a damaged file beside it and says so in the result.
+void KeepDamagedCopy(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                     TProfileReadResult& result) {
+    const std::string copy = DamagedCopyName(path);
+    try {
+        WriteFileAtomically(copy, bytes.data(), bytes.size());
+        result.DamagedCopy = copy;
+        AddProblem(result.Problem, "The file as it was is kept as " + copy + ".");
+    } catch (const EFileWriteError& error) {
+        AddProblem(result.Problem,
+                   "A copy of the file as it was could not be kept: " + std::string(error.what()));
+    }
+}
+
+TProfileReadResult Unreadable(const std::string& path, const std::string& why) {
+    TProfileReadResult result;
+    result.Problem = "The profile file " + path + " " + why;
+    result.MaySave = false;
+    return result;
+}
+
 } // namespace
 
 TProfileReadResult ReadProfileFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return Unreadable(path, "is a folder, not a file: no players can be read from it or "
+                                "saved to it. Move or rename that folder.");
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        TProfileReadResult result;
-        if (std::filesystem::exists(path))
-            result.Problem = "The profile file " + path + " cannot be read.";
-        return result;
+        const int why = errno;
+        if (!std::filesystem::exists(path, error))
+            return {};
+        return Unreadable(path, "cannot be read: " + PlainFileError(why) + ".");
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
-    return ParseProfileBytes(bytes, path);
+    if (file.bad())
+        return Unreadable(path, "cannot be read: " + PlainFileError(EIO) + ".");
+    TProfileReadResult result = ParseProfileBytes(bytes, path);
+    if (!result.Problem.empty())
+        KeepDamagedCopy(path, bytes, result);
+    return result;
 }
 
 TProfileReadResult ParseProfileBytes(const std::vector<std::uint8_t>& bytes,

@@ -37,7 +37,9 @@ private:
 
 struct TProfileReadResult {
     TProfileTable Table;
-    std::string Problem; // empty, or what was dropped and why (for the player to read)
+    std::string Problem;     // empty, or what was dropped and why (for the player to read)
+    std::string DamagedCopy; // where the file as it was is kept when records were lost, or empty
+    bool MaySave = true;     // false when a save would replace a file that could not be read
 };
 
 // $XDG_DATA_HOME/kestrany/profiles.dat, or ~/.local/share/kestrany/profiles.dat.
@@ -45,7 +47,9 @@ std::string ProfileFilePath();
 
 // Reads whole records until end of file. A trailing partial record and records beyond the
 // 32nd are dropped and described in Problem; a file that cannot be opened gives no profiles
-// (and a Problem unless it simply does not exist).
+// (and a Problem unless it simply does not exist). Whatever is dropped or repaired would be
+// gone at the next save, so the file as it was is first copied beside it
+// (profiles.dat.damaged-<date>-<time>) and Problem says where.
 TProfileReadResult ReadProfileFile(const std::string& path);
 
 // The same from the file's bytes; `sourceName` names them in Problem.

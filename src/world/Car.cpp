@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "world/CarEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrany {
@@ -84,8 +85,18 @@ void TCar::Update(float delta) {
     HitNotified = false;
 }
 
+void TCar::Give(std::uint8_t flag, float& held, float amount) {
+    if (!(amount > 0)) {
+        return;
+    }
+    const float share = std::min(amount, 1.0f);
+    held = Holds(flag) ? std::max(held, share) : share;
+    Input |= flag;
+}
+
 void TCar::PostUpdate() {
     Input = 0;
+    Amounts = {};
     HitLastFrame = Hit;
     Hit = false;
 }
@@ -109,20 +120,21 @@ void TCar::Drive() {
     }
     if (Holds(CarInput::Accelerate)) {
         if (GetSpeed() < limit) {
-            Throttle = Config.ForwardThrottle;
+            Throttle = Config.ForwardThrottle * Amounts.Accelerate;
         }
     } else if (Holds(CarInput::Brake)) {
-        Throttle = -Config.ReverseThrottle;
+        Throttle = -Config.ReverseThrottle * Amounts.Brake;
+        BrakeShare = Amounts.Brake; // held until the car stops or accelerates, as a key's
     }
 }
 
 void TCar::SteerFromInput() {
     Steer = 0;
     if (Holds(CarInput::SteerLeft)) {
-        Steer = -Config.SteerInput;
+        Steer = -Config.SteerInput * Amounts.SteerLeft;
     }
     if (Holds(CarInput::SteerRight)) {
-        Steer = Config.SteerInput; // right wins when both are held
+        Steer = Config.SteerInput * Amounts.SteerRight; // right wins when both are held
     }
 }
 

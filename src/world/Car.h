@@ -53,10 +53,14 @@ public:
     void Crash() override;             // damage, cargo damage, crash sound; once per contact
 
     // ---- inputs (one frame each) ---------------------------------------------------------
-    void Accelerate() { Input |= CarInput::Accelerate; }
-    void Brake() { Input |= CarInput::Brake; }
-    void SteerLeft() { Input |= CarInput::SteerLeft; }
-    void SteerRight() { Input |= CarInput::SteerRight; }
+    // Each sets its flag; the amount (0..1, clamped; 0 or less gives nothing) is how far an
+    // analogue pedal or stick is pushed: the share of ForwardThrottle, of ReverseThrottle and
+    // the brake forces, or of SteerInput. Keys give 1, the whole value, as before. Given twice
+    // in a frame, the larger amount counts.
+    void Accelerate(float amount = 1) { Give(CarInput::Accelerate, Amounts.Accelerate, amount); }
+    void Brake(float amount = 1) { Give(CarInput::Brake, Amounts.Brake, amount); }
+    void SteerLeft(float amount = 1) { Give(CarInput::SteerLeft, Amounts.SteerLeft, amount); }
+    void SteerRight(float amount = 1) { Give(CarInput::SteerRight, Amounts.SteerRight, amount); }
     void Horn() { PlayHorn(); }
     void SetLights(bool on) { Lights = on; }
 
@@ -72,8 +76,11 @@ public:
 
     // ---- fields -------------------------------------------------------------------------
     TCarHost& Host;
-    int FrameCount = 0;               // Update calls so far
-    std::uint8_t Input = 0;           // CarInput flags of this frame
+    int FrameCount = 0;     // Update calls so far
+    std::uint8_t Input = 0; // CarInput flags of this frame
+    struct TInputAmounts {
+        float Accelerate = 1, Brake = 1, SteerLeft = 1, SteerRight = 1;
+    } Amounts; // how far each set flag is pushed, 0..1; a flag set without an amount is whole
     bool Lights = false;              // head and tail lights on
     float Fuel = 100, LastFuel = 100; // 0..100; LastFuel before the last Update
     float Damage = 0, LastDamage = 0; // 0..100; LastDamage before the last crash
@@ -88,6 +95,7 @@ public:
 
 protected:
     bool Holds(std::uint8_t flag) const { return (Input & flag) != 0; }
+    void Give(std::uint8_t flag, float& held, float amount);
 
 private:
     void Drive();

@@ -199,7 +199,7 @@ void TVehicle::SetAxle(int joint, double velocity, double force) {
 
 void TVehicle::BrakeAxles() {
     for (int i = 0; i < 4; ++i) {
-        SetAxle(i, 0, i < 2 ? Config.FrontBrake : Config.RearBrake);
+        SetAxle(i, 0, (i < 2 ? Config.FrontBrake : Config.RearBrake) * BrakeShare);
     }
 }
 
@@ -256,6 +256,24 @@ void TVehicle::SetPosition(float x, float y) {
     PlaceWheels();
     X = x;
     Y = y;
+}
+
+void TVehicle::PlaceAtRest(float x, float y, float heading) {
+    for (const auto& body : Bodies) {
+        dBodySetLinearVel(body.get(), 0, 0, 0);
+        dBodySetAngularVel(body.get(), 0, 0, 0);
+        dBodySetForce(body.get(), 0, 0, 0);
+        dBodySetTorque(body.get(), 0, 0, 0);
+        dBodyEnable(body.get());
+    }
+    Steer = 0;
+    Throttle = 0;
+    LastThrottle = 0;
+    Braking = false;
+    BrakeShare = 1;
+    SetPosition(x, y);
+    SetHeading(heading);
+    TVehicle::Update(0); // pose fields from the bodies as they now stand
 }
 
 void TVehicle::PlaceWheels() {

@@ -55,6 +55,9 @@ public:
     float GetHeading() const { return Heading; }
     void SetHeading(float degrees);     // chassis about z; wheels keep their tilt and places
     void SetPosition(float x, float y); // chassis at (x, y), wheels at their anchors on the ground
+    // Upright on its wheels at (x, y) and the heading, every body at rest and no control left
+    // over: a car put back on the road after it got stuck or rolled over.
+    void PlaceAtRest(float x, float y, float heading);
     void GetPosition(float& x, float& y) const;                 // the chassis geometry now
     void GetWheelPosition(int index, float& x, float& y) const; // 0..3; range error outside
     void GetRotation(TMatrix3x4& rotation) const;               // chassis rotation, rows of four
@@ -78,6 +81,7 @@ public:
     float Radius = 0;         // sqrt(L^2 + W^2): culling radius
     float Steer = 0;          // steering input, set by the owner every frame
     bool Braking = false;     // braking state (ApplyControls)
+    float BrakeShare = 1;     // share of FrontBrake / RearBrake while braking (an analogue pedal)
     float Throttle = 0;       // negative drives backwards
     float LastThrottle = 0;   // throttle of the previous ApplyControls
     bool HitNotified = false; // a crash was reported since the owner last cleared it

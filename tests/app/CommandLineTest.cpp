@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kestrany {
 namespace {
 
@@ -45,9 +47,13 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
              Case{{"--fast"}, "unknown argument \"--fast\""},
              Case{{"--play"}, "--play needs a value"},
              Case{{"--play", ""}, "--play needs a nick"},
+             // the range named is the range accepted: mission 0 is refused, so it starts at 1
              Case{{"--play", "T", "--mission", "29"},
-                  "--mission needs a number from 0 to 28, got \"29\""},
-             Case{{"--play", "T", "--mission", "0"}, "--mission needs a mission from 1 to 28"},
+                  "--mission needs a number from 1 to 28, got \"29\""},
+             Case{{"--play", "T", "--mission", "99"},
+                  "--mission needs a number from 1 to 28, got \"99\""},
+             Case{{"--play", "T", "--mission", "0"},
+                  "--mission needs a number from 1 to 28, got \"0\""},
              Case{{"--play", "T", "--car", "8"}, "--car needs a number from 0 to 7, got \"8\""},
              Case{{"--frames", "-5"}, "--frames needs a number from 0 to 4294967295, got \"-5\""},
              Case{{"--seed", "12ab"}, "--seed needs a number from 0 to 4294967295, got \"12ab\""},
@@ -84,6 +90,20 @@ TEST(CommandLine, UsageNamesEveryOption) {
          {"-w", "-ns", "--data", "--play", "--mission", "--car", "--script", "--frames", "--hidden",
           "--uncapped", "--stats", "--seed", "--autopilot", "--goto", "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+// --help is the player's only list of options: an option the parser takes but the text
+// does not name is one nobody finds.
+TEST(CommandLine, HelpNamesEveryOption) {
+    const std::string usage = UsageText("kestrany");
+    const std::vector<std::string> names = OptionNames();
+    for (const char* both : {"-w", "--data"}) // flags and options with a value
+        EXPECT_NE(std::find(names.begin(), names.end(), both), names.end()) << both;
+    for (const std::string& name : names) {
+        EXPECT_NE(usage.find("\n  " + name + " "), std::string::npos)
+            << name << " is missing from:\n"
+            << usage;
     }
 }
 

@@ -40,8 +40,9 @@ TEST(InputScript, EveryCommandAndKeyNameParses) {
           Name{"Backspace", 14}, Name{"Up", 200},   Name{"Down", 208},  Name{"Left", 203},
           Name{"Right", 205},    Name{"Q", 16},     Name{"C", 46},      Name{"O", 24},
           Name{"R", 19},         Name{"LCtrl", 29}, Name{"RCtrl", 157}, Name{"LShift", 42},
-          Name{"RShift", 54},    Name{"F1", 59},    Name{"F10", 68},    Name{"1", 2},
-          Name{"8", 9},          Name{"9", 0},      Name{"esc", 0},     Name{"F11", 0}}) {
+          Name{"RShift", 54},    Name{"F1", 59},    Name{"F10", 68},    Name{"F12", 88},
+          Name{"1", 2},          Name{"8", 9},      Name{"9", 0},       Name{"esc", 0},
+          Name{"F11", 0}}) {
         EXPECT_EQ(ScanCodeOfKeyName(n.Text), n.Code) << n.Text;
     }
 }

@@ -41,9 +41,10 @@ TEST(Screenshot, FailuresNameTheFile) {
         TRgbImage Image;
         const char* Why;
     };
-    for (const Case& c : {Case{"/nonexistent/dir/a.png", {1, 1, {1, 2, 3}}, "cannot open the file"},
-                          Case{"/tmp/x.png", {2, 2, {1, 2, 3}}, "empty or inconsistent picture"},
-                          Case{"/tmp/x.png", {0, 0, {}}, "empty or inconsistent picture"}}) {
+    for (const Case& c :
+         {Case{"/nonexistent/dir/a.png", {1, 1, {1, 2, 3}}, "No such file or directory"},
+          Case{"/tmp/x.png", {2, 2, {1, 2, 3}}, "empty or inconsistent picture"},
+          Case{"/tmp/x.png", {0, 0, {}}, "empty or inconsistent picture"}}) {
         try {
             WritePng(c.Path, c.Image);
             ADD_FAILURE() << c.Path;

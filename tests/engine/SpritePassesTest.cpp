@@ -222,34 +222,43 @@ TEST_F(SpritePassesTest, SetLampSpritesChangesActiveLampsOnly) {
 }
 
 TEST_F(SpritePassesTest, ParticleEffects) {
-    Engine->SetParticleEffect(3, WhiteTexture);
+    Engine->SetParticleEffect(3, WhiteTexture); // rain
     EXPECT_EQ(Engine->ParticleKind, 3);
-    Engine->DrawSprites3D();
-    Engine->DrawSprites3D();
-    EXPECT_EQ(Engine->Particles->LiveCount, 2); // one per frame
+    Engine->StepParticles(0.01f);
+    Engine->StepParticles(0.01f);
+    EXPECT_EQ(Engine->Particles->LiveCount, 28); // fourteen per step
     const TParticle& first = Engine->Particles->Particles.front();
     EXPECT_NEAR(first.Position.x, 256, 5);
     EXPECT_NEAR(first.Position.z, Engine->Camera->Distance - 5, 0.5);
-    EXPECT_NEAR(first.Death - first.Birth, 5000, 500);
+    EXPECT_LT(first.Velocity.z, -10) << "rain falls fast";
+    EXPECT_NEAR(first.Death - first.Birth, 420, 60);
+    EXPECT_GT(Engine->Particles->StreakSeconds, 0) << "rain is drawn as streaks";
 
-    Engine->Particles->LiveCount = 499; // as if 497 more had been emitted
-    Engine->DrawSprites3D();
-    EXPECT_EQ(Engine->Particles->LiveCount, 500);
-    Engine->DrawSprites3D(); // at the maximum: no more
-    EXPECT_EQ(Engine->Particles->LiveCount, 500);
-    EXPECT_EQ(Engine->Particles->Particles.size(), 3u);
+    Engine->Particles->LiveCount = 699; // as if more had been emitted
+    Engine->StepParticles(0.01f);
+    EXPECT_EQ(Engine->Particles->LiveCount, 700);
+    Engine->StepParticles(0.01f); // at the maximum: no more
+    EXPECT_EQ(Engine->Particles->LiveCount, 700);
+    EXPECT_EQ(Engine->Particles->Particles.size(), 29u);
+
+    Engine->DrawSprites3D(); // drawing moves nothing
+    EXPECT_EQ(Engine->Particles->Particles.size(), 29u);
+    EXPECT_EQ(Engine->Particles->Particles.front().Position.z, first.Position.z);
 
     Engine->SetParticleEffect(3, WhiteTexture); // the same kind again: a fresh system
     EXPECT_EQ(Engine->Particles->LiveCount, 0);
 
     Engine->SetParticleEffect(1, WhiteTexture);
-    Engine->DrawSprites3D();
+    Engine->StepParticles(0.01f);
     EXPECT_EQ(Engine->Particles->LiveCount, 1011); // starts counting at 1000
     EXPECT_EQ(Engine->Particles->Particles.size(), 11u);
 
-    Engine->SetParticleEffect(4, WhiteTexture);
+    Engine->SetParticleEffect(4, WhiteTexture); // snow: slow flakes blown a little
     const TVector a = Engine->Particles->Acceleration;
-    EXPECT_NEAR(std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), 1000, 0.1);
+    EXPECT_NEAR(std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), 0.25, 0.01);
+    Engine->StepParticles(0.01f);
+    EXPECT_GT(Engine->Particles->Particles.front().Velocity.z, -2) << "snow drifts down";
+    EXPECT_EQ(Engine->Particles->StreakSeconds, 0) << "flakes are soft quads";
 
     Engine->SetParticleEffect(0, WhiteTexture);
     EXPECT_EQ(Engine->Particles, nullptr);
@@ -257,20 +266,37 @@ TEST_F(SpritePassesTest, ParticleEffects) {
 }
 
 TEST_F(SpritePassesTest, ParticlesShowAsSmallBrightQuads) {
-    Engine->SetParticleEffect(3, WhiteTexture);
-    for (int frame = 0; frame < 60; ++frame) {
-        Engine->BeginFrame();
-        Engine->DrawSprites3D();
+    Engine->SetParticleEffect(4, WhiteTexture);
+    for (int frame = 0; frame < 30; ++frame) { // two flakes a step
+        Engine->StepParticles(0.01f);
     }
+    Engine->BeginFrame();
+    Engine->DrawSprites3D();
     std::vector<uint8_t> rgb(640 * 480 * 3);
     glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     int lit = 0;
     for (std::size_t i = 0; i < rgb.size(); i += 3) {
         lit += rgb[i] > 60 && rgb[i] == rgb[i + 2]; // white particles stay grey-white
     }
-    // 60 particles a few pixels wide, some of them outside the view.
+    // 60 flakes a few pixels wide, some of them outside the view.
     EXPECT_GT(lit, 60);
-    EXPECT_LT(lit, 60 * 200);
+    EXPECT_LT(lit, 60 * 400);
+}
+
+TEST_F(SpritePassesTest, RainShowsAsBluishStreaks) {
+    Engine->SetParticleEffect(3, WhiteTexture);
+    for (int frame = 0; frame < 10; ++frame) {
+        Engine->StepParticles(0.01f);
+    }
+    Engine->BeginFrame();
+    Engine->DrawSprites3D();
+    std::vector<uint8_t> rgb(640 * 480 * 3);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    int lit = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        lit += rgb[i + 2] > 20 && rgb[i + 2] > rgb[i]; // blue outweighs red: rain, not snow
+    }
+    EXPECT_GT(lit, 140) << "140 streaks, at least a pixel each";
 }
 
 TEST_F(SpritePassesTest, EmptyPassesLeaveTheGLStateAsTheyFoundIt) {

@@ -55,10 +55,11 @@ protected:
     static TDriveEnd Drive(int mission) {
         const auto setup = MissionSetupOf(mission);
         EXPECT_TRUE(setup);
-        Game->Mission = std::uint8_t(mission);
         if (Game->State != gsInGame) {
+            Game->ChosenCarModel = 1; // straight into the city, past the briefing
             Game->SetGameState(gsStartGame);
         }
+        Game->Mission = std::uint8_t(mission);
         Game->CreateCar(1, setup->StartX, setup->StartY, setup->StartHeading);
         auto probe = MakeGameAutopilot(*Game, std::make_unique<TPointGoal>(0.f, 0.f));
         const TGroundPoint goal = GoalOf(probe->DriveGrid(), *setup);

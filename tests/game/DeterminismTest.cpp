@@ -1,14 +1,16 @@
 // A scripted drive is repeatable however loaded the machine is: the same drive runs twice, the
-// second time with every frame held up as on a busy machine, and ends with the car in the same
-// place and the same picture on the screen. The world advances one fixed step per frame, never
-// by the measured frame time. Runs in a hidden window under Xvfb; the settings and the sound
-// player come from this test program's global environment (GameLoadingTest.cpp).
+// second time with every frame held up as on a busy machine, and ends with the car, the traffic
+// cars and the pedestrians in the same places and the same picture on the screen. The world
+// advances one fixed step per frame, never by the measured frame time. Runs in a hidden window
+// under Xvfb; the settings and the sound player come from this test program's global environment
+// (GameLoadingTest.cpp).
 #include "DriverSuite.h"
 #include "engine/Random.h"
 #include "engine/Screenshot.h"
 #include "game/GameEngine.h"
 #include "game/MissionSetup.h"
 #include "world/Car.h"
+#include "world/traffic/TrafficEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,15 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace kestrany {
 namespace {
 
 struct TDriveEnd {
     float X = 0, Y = 0, Heading = 0;
-    TRgbImage Picture; // the last frame
+    TRgbImage Picture;                // the last frame
+    std::vector<float> TrafficPlaces; // x, y of every traffic car and pedestrian out
 };
 
 class DeterminismTest : public TDriverSuite {
@@ -75,6 +79,17 @@ protected:
         end.X = Game->Car->X;
         end.Y = Game->Car->Y;
         end.Heading = Game->Car->Heading;
+        const TTrafficEngine& traffic = *Game->Traffic;
+        for (int i = 0; i < traffic.CarCount(); ++i) {
+            if (const TAICar* car = traffic.Car(std::size_t(i))) {
+                end.TrafficPlaces.insert(end.TrafficPlaces.end(), {car->X, car->Y});
+            }
+        }
+        for (int i = 0; i < traffic.HumanCount(); ++i) {
+            if (const THumanMesh* human = traffic.Human(std::size_t(i))) {
+                end.TrafficPlaces.insert(end.TrafficPlaces.end(), {human->X(), human->Y()});
+            }
+        }
         StopDriver();
         return end;
     }
@@ -95,6 +110,8 @@ TEST_F(DeterminismTest, ASlowedDriveEndsWhereTheSameDriveAtFullSpeedEnds) {
     EXPECT_EQ(fast.X, slow.X);
     EXPECT_EQ(fast.Y, slow.Y);
     EXPECT_EQ(fast.Heading, slow.Heading);
+    EXPECT_GT(fast.TrafficPlaces.size(), 2 * 20u) << "traffic cars and pedestrians were out";
+    EXPECT_EQ(fast.TrafficPlaces, slow.TrafficPlaces);
     ASSERT_EQ(fast.Picture.Width, slow.Picture.Width);
     ASSERT_EQ(fast.Picture.Height, slow.Picture.Height);
     EXPECT_TRUE(fast.Picture.Pixels == slow.Picture.Pixels)

@@ -118,13 +118,33 @@ TEST_F(GameEngineTest, SetHourFollowsTheClockTableAndKeepsLightingOutsideIt) {
     struct Step {
         int Hour, Darkness;
     };
-    // 0 first: equal to the stored hour, so nothing changes; 5 keeps dusk; above 24 keeps it too.
-    for (const Step& s : {Step{0, 0}, Step{20, 32}, Step{5, 32}, Step{3, 128}, Step{12, 0},
-                          Step{23, 128}, Step{30, 128}, Step{18, 32}, Step{9, 0}, Step{24, 128}}) {
+    // 0 first: equal to the stored hour, so nothing changes; above 24 keeps what was.
+    for (const Step& s : {Step{0, 0}, Step{20, 120}, Step{5, 84}, Step{3, 178}, Step{12, 0},
+                          Step{23, 178}, Step{30, 178}, Step{18, 64}, Step{9, 0}, Step{24, 178}}) {
         Game->SetHour(s.Hour);
         EXPECT_EQ(Game->Hour, s.Hour);
         EXPECT_EQ(Game->Darkness, s.Darkness) << "hour " << s.Hour;
     }
+}
+
+// Hours 4 to 8 once kept whatever lighting came before: mission 13 (08:00) was dark after
+// mission 12 (01:00) and mission 23 (04:00) daylight with the lamps on. Each hour now has the
+// lighting of the clock, whatever came before.
+TEST_F(GameEngineTest, EveryHourFromFourToEightLooksTheSameWhateverCameBefore) {
+    struct Case {
+        int Hour, Darkness;
+    };
+    for (const Case& c : {Case{4, 178}, Case{5, 84}, Case{6, 84}, Case{7, 84}, Case{8, 0}}) {
+        for (int before : {1, 12, 20}) {
+            Game->SetHour(before);
+            Game->SetHour(c.Hour);
+            EXPECT_EQ(Game->Darkness, c.Darkness) << c.Hour << " after " << before;
+        }
+    }
+    Game->SetHour(1);
+    const auto night = Game->NightColour;
+    EXPECT_GT(night[2], night[0] + 20) << "night is blue-black, not grey";
+    EXPECT_GT(night[2], night[1] + 20);
 }
 
 } // namespace

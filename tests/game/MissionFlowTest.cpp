@@ -7,6 +7,7 @@
 #include "engine/Screenshot.h"
 #include "game/GameEngine.h"
 #include "game/PlayerData.h"
+#include "game/hud/HintSprite.h"
 #include "game/targets/TargetEngine.h"
 #include "world/Car.h"
 
@@ -167,12 +168,19 @@ TEST_F(MissionFlowTest, Mission19HandsOutFlyersAtEveryRestaurant) {
     const float places[8][2] = {{149, 277}, {245, 245}, {313, 288}, {342, 302},
                                 {401, 142}, {470, 368}, {137, 410}, {90, 377}};
     for (const auto& place : places) {
+        if (Game->Targets->Count() == 1) { // the hint box takes a new hint once it is clear
+            for (int i = 0; i <= THintSprite::LastFrame && Game->Hud.HintShowing(); ++i) {
+                Frames(1);
+            }
+            ASSERT_FALSE(Game->Hud.HintShowing());
+        }
         PutCar(place[0], place[1], 3);
         if (Game->Targets->Count() == 7) {
             Shot("mission19-flyer");
         }
     }
-    EXPECT_EQ(std::string(Game->Hud.Hint ? (*Game->Hud.Hint)[0] : ""), "Awesome, flyers!")
+    ASSERT_TRUE(Game->Hud.HintShowing());
+    EXPECT_EQ(std::string(Game->Hud.Hint->Text[0]), "Awesome, flyers!")
         << "the last restaurant is the only one left: index 0";
     Frames(40);
     ASSERT_EQ(Game->Menu.Screen, TMenuScreen::MissionAccomplished);

@@ -3,6 +3,8 @@
 // each of these, in a temporary folder.
 #include "launcher/LauncherModel.h"
 
+#include "launcher/AtomicFile.h"
+
 #include "game/GameTables.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +335,46 @@ TEST_F(LauncherModelTest, AGameThatFailsLeavesTheLastSavedProgress) {
                  std::runtime_error);
     EXPECT_EQ(FileBytes(), saved);
     EXPECT_EQ(model.Profile(0).Mission, 12);
+}
+
+// A save location that cannot take the file is told before anything is played; the game's
+// progress stays in the table when the save after it fails, and the next save stores it.
+TEST_F(LauncherModelTest, UnwritableSaveLocationIsToldAtStartAndTheProgressSavedLater) {
+    const fs::path blocked = Folder / "kestrany";
+    std::ofstream(blocked) << "a file where the profiles' folder should be";
+    const std::string path = (blocked / "profiles.dat").string();
+    TLauncherModel model(path);
+    EXPECT_NE(model.ReadProblem().find("Cannot save " + path), std::string::npos)
+        << model.ReadProblem();
+    EXPECT_THROW(model.Add("Alice"), EFileWriteError); // kept although the file is not written
+    ASSERT_EQ(model.Count(), 1);
+    model.Select(0);
+    EXPECT_THROW(model.Play([](const TProfileRecord& profile, const TProgressStore&) {
+        TPlayerData player(profile);
+        player.Mission = 5;
+        player.Score = player.BankedScore = 500;
+        return player;
+    }),
+                 EFileWriteError);
+    EXPECT_EQ(model.Profile(0).Mission, 5);
+
+    fs::remove(blocked); // the player puts it right; the window saves when it closes
+    model.Save();
+    const TProfileReadResult read = ReadProfileFile(path);
+    ASSERT_EQ(read.Table.Count(), 1);
+    EXPECT_EQ(read.Table.Records()[0].Mission, 5);
+    EXPECT_EQ(read.Table.Records()[0].Score, 500);
+}
+
+// A profile file that could not be read is never replaced by what the launcher holds.
+TEST_F(LauncherModelTest, UnreadableProfileFileIsNotReplaced) {
+    fs::create_directories(File()); // a folder where the file should be
+    TLauncherModel model(File());
+    EXPECT_NE(model.ReadProblem().find("is a folder, not a file"), std::string::npos)
+        << model.ReadProblem();
+    EXPECT_THROW(model.Add("Alice"), EFileWriteError);
+    EXPECT_THROW(model.Save(), EFileWriteError);
+    EXPECT_TRUE(fs::is_directory(File()));
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "engine/Report.h"
 #include "launcher/AtomicFile.h"
 
+#include "ProfileTables.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -19,6 +22,7 @@ namespace kestrany {
 namespace {
 
 namespace fs = std::filesystem;
+using launchertest::TableOf;
 
 class ProfileFileTest : public ::testing::Test {
 protected:
@@ -36,13 +40,6 @@ protected:
     std::vector<char> FileBytes() const {
         std::ifstream in(File(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static TProfileTable TableOf(int count) {
-        TProfileTable table;
-        for (int i = 0; i < count; ++i)
-            table.Add(TProfileRecord::New(i, "player" + std::to_string(i)));
-        return table;
     }
 
     fs::path Folder;
@@ -113,14 +110,96 @@ TEST_F(ProfileFileTest, MissingFileIsNoProfilesWithoutComplaint) {
     EXPECT_EQ(read.Problem, "");
 }
 
-TEST_F(ProfileFileTest, PartialTrailingRecordIsReportedAndWholeRecordsKept) {
+// The cut-off player would be gone at the next save: the file as it was stays beside the new
+// one, under a name the message gives.
+TEST_F(ProfileFileTest, PartialTrailingRecordIsReportedAndTheDamagedFileKept) {
     WriteProfileFile(File(), TableOf(2));
     std::ofstream(File(), std::ios::binary | std::ios::app).write("1234567", 7);
+    const std::vector<char> damaged = FileBytes();
 
     const TProfileReadResult read = ReadProfileFile(File());
     ASSERT_EQ(read.Table.Count(), 2);
     EXPECT_EQ(read.Table.Records()[1].Nick, "player1");
     EXPECT_NE(read.Problem.find("partial record of 7 bytes"), std::string::npos) << read.Problem;
+    ASSERT_NE(read.DamagedCopy, "");
+    EXPECT_EQ(fs::path(read.DamagedCopy).parent_path(), Folder);
+    EXPECT_EQ(fs::path(read.DamagedCopy).filename().string().rfind("profiles.dat.damaged-", 0), 0u);
+    EXPECT_NE(read.Problem.find("kept as " + read.DamagedCopy), std::string::npos) << read.Problem;
+
+    WriteProfileFile(File(), read.Table);
+    std::ifstream copy(read.DamagedCopy, std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(copy), {}), damaged);
+    EXPECT_EQ(fs::file_size(File()), 2u * ProfileRecordSize);
+
+    // A second damaged read in the same second gets a copy of its own.
+    std::ofstream(File(), std::ios::binary | std::ios::app).write("12", 2);
+    const TProfileReadResult again = ReadProfileFile(File());
+    EXPECT_NE(again.DamagedCopy, read.DamagedCopy);
+    EXPECT_TRUE(fs::exists(again.DamagedCopy));
+}
+
+TEST_F(ProfileFileTest, SoundFileIsNotCopied) {
+    WriteProfileFile(File(), TableOf(2));
+    const TProfileReadResult read = ReadProfileFile(File());
+    EXPECT_EQ(read.DamagedCopy, "");
+    EXPECT_TRUE(read.MaySave);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+}
+
+// Save locations that cannot take the file: found before a game (ProblemWritingFile), refused
+// by the save with the same plain words, and never with the C library's text alone.
+TEST_F(ProfileFileTest, UnusableSaveLocationsAreToldInPlainWords) {
+    struct TCase {
+        const char* Name;
+        std::function<std::string(const fs::path&)> Prepare; // returns the profile path
+        const char* Words;
+    };
+    const std::vector<TCase> cases = {
+        {"the file is a folder",
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "profiles.dat" / "inside");
+             return (folder / "profiles.dat").string();
+         },
+         "a folder of that name is in the way"},
+        {"a file where the folder should be",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "kestrany") << "not a folder";
+             return (folder / "kestrany" / "profiles.dat").string();
+         },
+         "part of the path is a file where a folder should be"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path folder = Folder / c.Name;
+        fs::create_directories(folder);
+        const std::string path = c.Prepare(folder);
+
+        const std::string problem = ProblemWritingFile(path);
+        EXPECT_NE(problem.find(c.Words), std::string::npos) << problem;
+        EXPECT_NE(problem.find(path), std::string::npos) << problem;
+        try {
+            WriteProfileFile(path, TableOf(1));
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const EFileWriteError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.Words), std::string::npos) << message;
+            EXPECT_NE(message.find("file on the disk is left as it was"), std::string::npos)
+                << message;
+        }
+    }
+    EXPECT_EQ(ProblemWritingFile(File()), "");
+    EXPECT_FALSE(fs::exists(File())) << "the check leaves no file behind";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(ProfileFileTest, ProfileFileThatIsAFolderGetsAMessageAPlayerUnderstands) {
+    fs::create_directories(Folder / "profiles.dat");
+    const TProfileReadResult read = ReadProfileFile(File());
+    EXPECT_EQ(read.Table.Count(), 0);
+    EXPECT_FALSE(read.MaySave);
+    EXPECT_NE(read.Problem.find(File() + " is a folder, not a file"), std::string::npos)
+        << read.Problem;
+    EXPECT_NE(read.Problem.find("Move or rename that folder"), std::string::npos) << read.Problem;
 }
 
 TEST_F(ProfileFileTest, RecordsBeyondTheThirtySecondAreDroppedAndReported) {
@@ -170,10 +249,17 @@ TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 2 * ProfileRecordSize;
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteProfileFile(File(), TableOf(5)), EFileWriteError);
+    std::string message;
+    try {
+        WriteProfileFile(File(), TableOf(5));
+    } catch (const EFileWriteError& error) {
+        message = error.what();
+    }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
+    EXPECT_NE(message.find("Cannot save " + File() + ": the file may not grow"), std::string::npos)
+        << message;
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
 }

@@ -494,7 +494,7 @@ void SetUpMission(int mission, TMissionHost& host) {
         host.SetCameraMode(TopView);
     }
     SetTraffic(host, row);
-    if (mission == 26) {
+    if (mission == DirectorRaceMission) {
         host.StartDirectorRace();
     }
     if (row.Hour != Unset) {

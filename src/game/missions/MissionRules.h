@@ -13,6 +13,7 @@ class TMissionHost;
 
 inline constexpr int FirstMission = 1;
 inline constexpr int LastMission = 28;
+inline constexpr int DirectorRaceMission = 26; // the director's car races the player to the goal
 
 // A mission's rules for one game-logic step.
 using TMissionRule = void (*)(TMissionHost& host);

@@ -1,11 +1,14 @@
 // The launcher's pictures (loaded by the launcher window, not by GL, so their sizes follow the
 // window's layout): the 402 x 402 background, the 401 x 33 start button image and the
-// window icon, all in resources/.
+// window icon, all in resources/; the same icon for the desktop in icons/.
 //
 // The background carries the controls of the window: labels at (16..32, 141..176) in white,
 // the language box at (304, 140), the player list at (160, 176, 233 x 129), the face at
 // (32, 216, 90 x 90) and the buttons on row 312; the start image covers rows 359..391.
+#include <cairo.h>
+
 #include <cmath>
+#include <string>
 
 #include "pictures/Emblems.h"
 #include "pictures/PictureGroups.h"
@@ -69,8 +72,10 @@ void StartImage(PictureOutput& out) {
     out.Save("resources/start.bmp", canvas, BmpLayout::Rgb24);
 }
 
-void Icon(PictureOutput& out) {
-    Canvas canvas(64, 64);
+// The game's icon, drawn on a 64-unit square whatever the canvas size.
+void PaintIcon(Canvas& canvas) {
+    const double scale = canvas.Width() / 64.0;
+    cairo_scale(canvas.Context(), scale, scale);
     canvas.RoundedRectangle(2, 2, 60, 60, 14);
     canvas.FillLinear(0, 2, 0, 62, {{0, palette::Slate}, {1, palette::DeepSlate}}, true);
     canvas.Stroke(palette::Ink, 2.5);
@@ -78,7 +83,20 @@ void Icon(PictureOutput& out) {
     canvas.OutlinedText("K", 30, 52, palette::MenuOrange, palette::Ink, 2.5, TextAlign::Centre);
     emblems::Leaf(canvas, 44, 16, 16, -1.0);
     emblems::Leaf(canvas, 44, 16, 12, -0.2);
-    out.Save("resources/icon.bmp", canvas, BmpLayout::Rgba32);
+}
+
+// The launcher window's icon, and the desktop's icons at the usual hicolor theme sizes (the
+// install copies them from icons/ into the theme).
+void Icon(PictureOutput& out) {
+    Canvas window(64, 64);
+    PaintIcon(window);
+    out.Save("resources/icon.bmp", window, BmpLayout::Rgba32);
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        Canvas desktop(size, size);
+        PaintIcon(desktop);
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        out.SavePng("icons/hicolor/" + folder + "/apps/kestrany.png", desktop);
+    }
 }
 
 } // namespace

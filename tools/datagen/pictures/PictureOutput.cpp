@@ -1,5 +1,7 @@
 #include "pictures/PictureOutput.h"
 
+#include "common/ContactSheet.h"
+
 namespace datagen {
 
 void PictureOutput::Save(const std::string& relativePath, const Canvas& canvas, BmpLayout layout) {
@@ -7,6 +9,10 @@ void PictureOutput::Save(const std::string& relativePath, const Canvas& canvas, 
     WriteBmp(Context.File(relativePath), canvas.Width(), canvas.Height(), rgba, layout);
     if (Context.Sheet)
         Context.Sheet->push_back({relativePath, canvas.Width(), canvas.Height(), rgba});
+}
+
+void PictureOutput::SavePng(const std::string& relativePath, const Canvas& canvas) {
+    WritePng(Context.File(relativePath), canvas.Width(), canvas.Height(), canvas.Rgba());
 }
 
 } // namespace datagen

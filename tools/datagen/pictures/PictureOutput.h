@@ -20,6 +20,9 @@ public:
     // Writes `canvas` to `relativePath` (e.g. "bitmaps/intro.bmp") in the given layout.
     void Save(const std::string& relativePath, const Canvas& canvas, BmpLayout layout);
 
+    // Writes `canvas` as a PNG (pictures for the desktop, not for the game).
+    void SavePng(const std::string& relativePath, const Canvas& canvas);
+
     Random& Rng() { return Context.Rng; }
 
 private:
