@@ -58,7 +58,7 @@ protected:
     static TDriveEnd Drive(std::chrono::milliseconds lag) {
         StartDriver();
         RandomSeed(20);
-        Game->Mission = 20;
+        Game->Player->Mission = 20; // the mission the game starts in
         Game->ChosenCarModel = 1;
         Game->SetGameState(gsStartGame);
         const std::uint32_t first = Game->FrameCounter;

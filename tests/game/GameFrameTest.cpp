@@ -137,6 +137,8 @@ protected:
 
 TEST_F(GameStoryTest, TheIntroStoryShowsItsPagesWithFaceAndTextAndLeadsIntoTheCity) {
     ASSERT_EQ(Game->State, gsIntroScreen);
+    Play(2, {{0, {Key::Esc}}}); // the main menu; its first item starts the game
+    ASSERT_EQ(Game->Menu.Screen, TMenuScreen::Main);
     Play(2, {{0, {Key::Enter}}});
     ASSERT_EQ(Game->State, gsIntroScene) << "mission 1: the story comes first";
     ASSERT_TRUE(Game->SceneSprite && Game->FaceSprite);
@@ -164,10 +166,10 @@ TEST_F(GameStoryTest, TheIntroStoryShowsItsPagesWithFaceAndTextAndLeadsIntoTheCi
     }
     EXPECT_GT(textPixels, 500) << "the page's text";
 
-    // Space skips each page; after the last one the world loads and the drive begins.
+    // Space skips each page; after the last one the world loads and the briefing opens.
     PlayUntil([] { return Game->State == gsInGame; }, {Key::Space}, 400);
     ASSERT_EQ(Game->State, gsInGame);
-    ASSERT_TRUE(Game->Car);
+    EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
     EXPECT_FALSE(Game->SceneSprite->Active);
 }
 

@@ -28,7 +28,7 @@ protected:
     static void SetUpTestSuite() {
         StartDriver();
         RandomSeed(14);
-        Game->Mission = 14;
+        Game->Player->Mission = 14; // the mission the game starts in
         Game->ChosenCarModel = 1;
         Game->SetGameState(gsStartGame);
     }

@@ -7,6 +7,7 @@
 
 #include "game/GameTables.h"
 
+#include "ProfileFolderTest.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,23 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LauncherModelTest : public ::testing::Test {
+class LauncherModelTest : public launchertest::TProfileFolderTest {
 protected:
-    void SetUp() override {
-        Folder = fs::temp_directory_path() /
-                 ("kestrany-launcher-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
-    std::string File() const { return (Folder / "profiles.dat").string(); }
-
-    std::vector<char> FileBytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    LauncherModelTest() : TProfileFolderTest("kestrany-launcher-") {}
 
     // The records the file holds now, as the game would read them.
     std::vector<TProfileRecord> FileRecords() const {
@@ -57,8 +44,6 @@ protected:
         }
         WriteProfileFile(File(), table);
     }
-
-    fs::path Folder;
 };
 
 TEST_F(LauncherModelTest, NoFileMeansNoProfilesAndNothingToStartOrRemove) {

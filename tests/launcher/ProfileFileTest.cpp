@@ -5,6 +5,7 @@
 
 #include "ProfileTables.h"
 
+#include "ProfileFolderTest.h"
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -24,25 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using launchertest::TableOf;
 
-class ProfileFileTest : public ::testing::Test {
+class ProfileFileTest : public launchertest::TProfileFolderTest {
 protected:
-    void SetUp() override {
-        Folder = fs::temp_directory_path() /
-                 ("kestrany-profiles-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
-    std::string File() const { return (Folder / "profiles.dat").string(); }
-
-    std::vector<char> FileBytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path Folder;
+    ProfileFileTest() : TProfileFolderTest("kestrany-profiles-") {}
 };
 
 TEST(ProfileRecordTest, FieldsLandAtTheirOffsets) {
