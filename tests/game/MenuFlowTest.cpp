@@ -48,11 +48,20 @@ protected:
         Frames(1);
     }
 
+    // The intro or outro story, skipped page by page (bounded, should it not end).
+    static void SkipStory() {
+        for (int page = 0;
+             page < 100 && (Game->State == gsIntroScene || Game->State == gsOutroScene); ++page) {
+            Press({Key::Space});
+        }
+    }
+
     // From wherever the flow is, into the city with the menu closed.
     static void Drive() {
         if (Game->State == gsIntroScreen) {
             Game->ShowMenu(TMenuScreen::Main);
             Press({Key::Enter}); // Start/Continue
+            SkipStory();
         }
         if (!Game->Car) {
             ASSERT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
@@ -104,9 +113,11 @@ TEST_F(MenuFlowTest, TitleOpensTheMainMenuItselfAndStartLeadsThroughTheBriefingI
     Frames(1);
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main) << "at frame 500 of the title";
 
-    Game->Player->Mission = 1; // a new player: the story first (not drawn yet), then the briefing
+    Game->Player->Mission = 1; // a new player: the story first, then the briefing
     Press({Key::Enter});
-    EXPECT_EQ(Game->State, gsInGame);
+    EXPECT_EQ(Game->State, gsIntroScene);
+    SkipStory();
+    ASSERT_EQ(Game->State, gsInGame);
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
     EXPECT_FALSE(Game->Car) << "no car before the first mission starts";
 
@@ -170,7 +181,9 @@ TEST_F(MenuFlowTest, EscWithTabOpensTheMenuOnlyAndItsRestartWorks) {
     Press({Key::Esc, Key::RightCtrl, Key::O}); // the menu and the outro in one frame
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main);
     Game->ShowMenu(TMenuScreen::None);
-    Press({Key::RightCtrl, Key::O}); // the outro alone: its pages are not drawn yet
+    Press({Key::RightCtrl, Key::O}); // the outro alone: its pages, then the game over
+    EXPECT_EQ(Game->State, gsOutroScene);
+    SkipStory();
     EXPECT_EQ(Game->State, gsInGame);
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::GameOver);
     // The outro took the mission's targets away; the next tests drive a mission again.
