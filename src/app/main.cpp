@@ -144,9 +144,10 @@ bool SaveAtEnd(const std::string& profilePath, TProfileReadResult& profiles, int
     }
 }
 
-// One game for `chosen`, run to its end; the player's state as the game left it.
+// One game for `chosen`, run to its end, storing progress through `store` at every mission
+// accomplished; the player's state as the game left it.
 TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> script,
-                     const TProfileRecord& chosen) {
+                     const TProfileRecord& chosen, const TProgressStore& store) {
     TProfileRecord profile = chosen;
     if (line.Mission) {
         profile.Mission = std::uint8_t(*line.Mission);
@@ -155,6 +156,7 @@ TPlayerData PlayGame(const TCommandLine& line, std::optional<TInputScript> scrip
                      TWindowOptions{line.Hidden, line.Uncapped});
     TRunControl control(game, line, std::move(script));
     game.ChosenCarModel = line.CarModel;
+    game.SaveProgress = store;
     if (line.Autopilot && !game.ChosenCarModel) { // the autopilot drives at once, no briefing
         game.ChosenCarModel = game.Player->Car;
     }
@@ -199,8 +201,8 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     }
     TProcessObjects process(line.NoSound);
     const std::string profilePath = ProfileFilePath();
-    const TGameRun play = [&](const TProfileRecord& profile) {
-        return PlayGame(line, std::move(script), profile);
+    const TGameRun play = [&](const TProfileRecord& profile, const TProgressStore& store) {
+        return PlayGame(line, std::move(script), profile, store);
     };
     if (!line.PlayNick) {
         return RunLauncher(profilePath, play);
@@ -211,7 +213,12 @@ int RunGame(const TCommandLine& line, const std::string& programPath) {
     }
     WarnWhenProgressCannotBeSaved(profilePath, profiles);
     const int player = TakeProfile(profiles.Table, Utf8ToCp1250(*line.PlayNick));
-    const TPlayerData progress = play(profiles.Table.Records()[player]);
+    const TProgressStore store = [&](const TPlayerData& progress) {
+        if (profiles.MaySave) { // a file that could not be read is not replaced mid-game either
+            StoreProgress(profilePath, profiles.Table, player, progress);
+        }
+    };
+    const TPlayerData progress = play(profiles.Table.Records()[player], store);
     return SaveAtEnd(profilePath, profiles, player, progress) ? 0 : 1;
 }
 

@@ -53,6 +53,7 @@ void TCheckpointSprite::CheckState() {
     }
     Alpha = Alpha > FadeStep ? std::uint8_t(Alpha - FadeStep) : 0;
     Visible = Alpha != 0;
+    Active = Visible; // faded out: its owner may free it
 }
 
 } // namespace kestrany

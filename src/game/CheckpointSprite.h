@@ -24,7 +24,7 @@ public:
     TCheckpointSprite(TCheckpointKind kind, float x, float y);
 
     void Animate() override;    // pulses between 3.5 and 4.5 units until reached
-    void CheckState() override; // a reached disc fades by 2 a frame and is hidden at 0
+    void CheckState() override; // a reached disc fades by 2 a frame; inactive at 0
 
     bool Reached = false;
     int Counter = 0; // frames since creation

@@ -10,10 +10,12 @@
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "game/GameCarHost.h"
+#include "game/GameMissionHost.h"
 #include "game/GameTrafficHost.h"
 #include "game/KeyCarController.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
+#include "game/targets/TargetEngine.h"
 #include "world/Car.h"
 #include "world/CarModels.h"
 #include "world/CityScene.h"
@@ -91,6 +93,8 @@ TGameEngine::TGameEngine(int width, int height, int colorDepth, bool fullScreen,
     Scene = City.get();
     CarControl = std::make_unique<TKeyCarController>(Keys, Pad.Driving);
     Player = std::make_unique<TPlayerData>(profile);
+    MissionHost = std::make_unique<TGameMissionHost>(*this);
+    Targets = std::make_unique<TTargetEngine>(*MissionHost);
     Mission = Player->Mission;
     ItemFont = LoadFont("fonts/menu_item");
     TextFont = LoadFont("fonts/menu_text");
@@ -105,9 +109,11 @@ std::unique_ptr<TGLFont> TGameEngine::LoadFont(const std::string& name) const {
     return font;
 }
 
-// The car goes before the car host and the scene it drives in; the engine's lists are emptied by
+// The targets go first (they take their markers off the engine's lists), the car before the
+// car host and the scene it drives in; the engine's lists are emptied by
 // the engine after the driver's members are gone.
 TGameEngine::~TGameEngine() {
+    Targets.reset();
     Car.reset();
     Scene = nullptr;
 }
@@ -182,6 +188,7 @@ void TGameEngine::EnterInGame(TGameState from) {
         }
         break;
     case gsInMap:
+        Targets->ShowOnMap(false);
         ShowCityMap(false);
         ShowHud(true);
         break;
@@ -196,6 +203,7 @@ void TGameEngine::EnterInGame(TGameState from) {
 }
 
 void TGameEngine::EnterInMap() {
+    Targets->ShowOnMap(true);
     ShowCityMap(true);
     ShowHud(false);
 }

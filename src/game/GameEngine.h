@@ -46,6 +46,7 @@ class TCarHost;
 class TCellMap;
 class TCityScene;
 class TGameCarHost;
+class TGameMissionHost;
 class TGameTrafficHost;
 class TGLFont;
 class TIntroSprite;
@@ -57,6 +58,7 @@ class TSceneSprite;
 class TStorySprite;
 struct TLanguageString;
 class TSprite3D;
+class TTargetEngine;
 class TTrafficEngine;
 struct TProfileRecord;
 
@@ -84,9 +86,10 @@ public:
     void Run();                          // HandleInput, Update, RenderFrame until gsQuit
     void SetGameState(TGameState state); // transition table; throws on a forbidden one
     void ShowMenu(TMenuScreen screen);   // None closes; sets the screen's music
-    void StartMission(int number);       // mission set-up: the mission's hour, car and start
+    void StartMission(int number);       // the mission's set-up after the car is chosen (missions/)
     void CreateCar(int model, float x, float y, float heading); // replaces the player's car
-    void SetHour(int hour); // street lamps, darkness and its colour by the clock
+    void SetHour(int hour);      // street lamps, darkness and its colour by the clock
+    void StartWeather(int kind); // rain (3), snow (4) or none
     bool IsMenuOpen() const;
 
     // ---- one loop turn -------------------------------------------------------------------
@@ -144,6 +147,14 @@ public:
     TScreenshotKey Screenshots;                 // F12
     std::unique_ptr<TCarController> CarControl; // where the car's commands come from: the keys
     std::unique_ptr<TPlayerData> Player;
+    // The missions' and targets' door to the game; declared before the targets, which give their
+    // markers back through it when they go.
+    std::unique_ptr<TGameMissionHost> MissionHost;
+    std::unique_ptr<TTargetEngine> Targets; // the current mission's places to reach
+    // Stores the player's progress for good (the program entry's profile store); called when a
+    // mission is accomplished with the progress Continue will leave. Empty: nothing is stored
+    // before the game ends.
+    std::function<void(const TPlayerData& progress)> SaveProgress;
     std::unique_ptr<TGLFont> ItemFont; // HUD and menu texts
     std::unique_ptr<TGLFont> TextFont; // story texts
 
@@ -206,7 +217,6 @@ private:
     TStorySprite* ShownStory() const; // the intro or outro sprite of the state, if any
     void DrawStoryText();             // the text of the story page now shown
     void FinishStories();             // acts on a story that has shown its last page
-    void StartWeather(int kind);      // rain (3), snow (4) or none
     void StepGameLogic();             // UpdateMission's steps before the mission's rules
 };
 

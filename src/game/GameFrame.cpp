@@ -6,9 +6,11 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "game/GameEngine.h"
+#include "game/GameMissionHost.h"
 #include "game/PlayerData.h"
 #include "game/missions/MissionRules.h"
 #include "game/story/StorySprite.h"
+#include "game/targets/TargetEngine.h"
 #include "sound/Sound.h"
 #include "world/BezierCurve.h"
 #include "world/Car.h"
@@ -44,14 +46,15 @@ void TGameEngine::Update() {
     StepWorld();
 }
 
-// The steps every mission shares, then the mission's own rules.
+// The steps every mission shares, then the mission's own: its targets, the mission clock, an
+// empty car's cargo damage cleared and its rules (StepMission).
 void TGameEngine::UpdateMission() {
     StepGameLogic();
-    RunMissionRules(Mission, *this);
+    StepMission(Mission, *MissionHost);
 }
 
-// The steps every mission shares: the minimap follows the car, the station flags, the three
-// warnings, the mission clock, and no cargo means no cargo damage.
+// The driver's steps every mission shares: the minimap follows the car, the station flags and
+// the three warnings.
 void TGameEngine::StepGameLogic() {
     MapX = Car->X;
     MapY = Car->Y;
@@ -61,10 +64,6 @@ void TGameEngine::StepGameLogic() {
     for (const TMessage warning :
          Warnings.Check({Car->Damage, Car->CargoDamage, Car->Fuel, Player->Load.Total()})) {
         ShowHint(MessageText(warning));
-    }
-    Player->Tick();
-    if (Player->Load.Total() == 0) {
-        Car->CargoDamage = 0;
     }
 }
 
@@ -126,8 +125,10 @@ void TGameEngine::RenderInGame() {
     if (Menu.IsOpen()) {
         Menu.Draw();
     } else {
-        Hud.Draw(TakeHudSnapshot(*Player, Car.get(), AtPetrolStation || AtService),
-                 {*ItemFont, TextLanguage(), FrameCounter});
+        THudSnapshot snapshot = TakeHudSnapshot(*Player, Car.get(), AtPetrolStation || AtService);
+        snapshot.TargetsSet = Targets->Added();
+        snapshot.TargetsReached = Targets->Added() - Targets->Count();
+        Hud.Draw(snapshot, {*ItemFont, TextLanguage(), FrameCounter});
     }
 }
 

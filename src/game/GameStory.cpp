@@ -11,6 +11,7 @@
 #include "game/PlayerData.h"
 #include "game/story/FaceSprite.h"
 #include "game/story/StorySprite.h"
+#include "game/targets/TargetEngine.h"
 #include "game/texts/TextTables.h"
 #include "sound/Sound.h"
 
@@ -39,6 +40,7 @@ void TGameEngine::EnterIntroScene() {
 // The targets are cleared here once the target engine keeps them.
 void TGameEngine::EnterOutroScene() {
     LoadBitmaps(gsOutroScene);
+    Targets->Clear(); // the game is won: no marker stays over the story or the town after it
     ShowHud(false);
     AddSprite(OutroSprite.get());
     AddSprite(FaceSprite.get());

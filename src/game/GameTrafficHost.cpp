@@ -3,7 +3,9 @@
 #include "engine/Mesh.h"
 #include "engine/Settings.h"
 #include "game/GameEngine.h"
+#include "game/GameMissionHost.h"
 #include "game/PlayerData.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
 #include "world/CityScene.h"
 
@@ -43,6 +45,30 @@ bool TGameTrafficHost::Blood() const {
 
 void TGameTrafficHost::AddScore(int points) {
     Game.Player->AddScore(points);
+}
+
+void TGameTrafficHost::FleeingPedestrianKnockedDown() {
+    kestrany::FleeingPedestrianKnockedDown(Game.Mission, *Game.MissionHost);
+}
+
+int TGameTrafficHost::MissionTicks() const {
+    return Game.Player->Ticks;
+}
+
+void TGameTrafficHost::AddChaseDistance(float distance) {
+    Game.Player->ChaseDistance += distance;
+}
+
+bool TGameTrafficHost::DirectorRaceOn() const {
+    return Game.Mission == DirectorRaceMission;
+}
+
+bool TGameTrafficHost::DirectorAtGoal(float x, float y) const {
+    return kestrany::DirectorAtGoal(*Game.MissionHost, x, y);
+}
+
+void TGameTrafficHost::DirectorWins() {
+    kestrany::DirectorWins(*Game.MissionHost);
 }
 
 } // namespace kestrany

@@ -1,8 +1,8 @@
 // TGameTrafficHost: the game's side of the traffic. Traffic cars drive with the driver's car host
 // and are listed with the city scene's vehicles; pedestrians are listed with the engine's meshes.
 // The host reads the player's car, the driver's hour and the blood setting, and books the score
-// of a knocked-down pedestrian on the player data. The mission hooks keep their quiet defaults
-// until the mission rules take them over.
+// of a knocked-down pedestrian on the player data. The mission hooks go to the mission rules
+// through the driver's mission host.
 //
 // Ownership: the game driver owns one host beside its traffic engine and makes it first, so it
 // outlives the engine; the host only refers to the driver.
@@ -30,6 +30,14 @@ public:
     int Hour() const override;
     bool Blood() const override;        // the settings' blood flag; off without settings
     void AddScore(int points) override; // on the player data
+
+    // ---- mission hooks ----------------------------------------------------------------------
+    void FleeingPedestrianKnockedDown() override;   // mission 14's rule
+    int MissionTicks() const override;              // the player data's ticks
+    void AddChaseDistance(float distance) override; // summed on the player data (mission 18)
+    bool DirectorRaceOn() const override;           // mission 26 runs
+    bool DirectorAtGoal(float x, float y) const override;
+    void DirectorWins() override;
 
 private:
     TGameEngine& Game;

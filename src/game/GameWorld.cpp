@@ -8,6 +8,7 @@
 #include "game/CheckpointSprite.h"
 #include "game/GameCarHost.h"
 #include "game/GameEngine.h"
+#include "game/GameMissionHost.h"
 #include "game/GameTrafficHost.h"
 #include "game/PlayerData.h"
 #include "game/SymbolMesh.h"
@@ -67,14 +68,6 @@ constexpr TStationPlace StationPlaces[] = {
     {TCheckpointKind::Service, "cube_service", 128, 129},
 };
 constexpr float StationSymbolHeight = 3.0f;
-
-// Traffic of a mission whose row leaves it Unset.
-constexpr int CommonPedestrians = 30;
-constexpr int CommonTrafficCars = 3;
-
-int OrCommon(int count, int common) {
-    return count == Unset ? common : count;
-}
 
 } // namespace
 
@@ -188,26 +181,15 @@ void TGameEngine::CreateCar(int model, float x, float y, float heading) {
     Warnings.Restart();
 }
 
-// The common part and the mission's hour, HUD symbols, clock, car, start and weather; the rest
-// of each mission's set-up (traffic, targets, cargo, music) belongs to the mission rules.
+// The mission rules set the mission up; a number without a row of its own (the mission-select
+// keys' 0, 29 and 30) still gets a car, at the first mission's start.
 void TGameEngine::StartMission(int number) {
     Mission = std::uint8_t(number);
-    Delivered = 0;
-    const TMissionSetup row = StartingSetupOf(Mission);
-    Player->Reset();
-    if (row.Hour != Unset) {
-        SetHour(row.Hour);
+    SetUpMission(number, *MissionHost);
+    if (!Car) {
+        const TMissionSetup row = StartingSetupOf(number);
+        CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
     }
-    Traffic->SetHumanCount(OrCommon(row.Pedestrians, CommonPedestrians));
-    Traffic->SetCarCount(OrCommon(row.TrafficCars, CommonTrafficCars));
-    if (row.HudSymbols != Unset) {
-        Player->HudSymbols = row.HudSymbols;
-    }
-    if (row.Clock != Unset) {
-        Player->MissionTime = float(row.Clock);
-    }
-    CreateCar(Player->Car, row.StartX, row.StartY, row.StartHeading);
-    StartWeather(row.Weather == Unset ? 0 : row.Weather);
     ShowHud(!Menu.IsOpen());
 }
 

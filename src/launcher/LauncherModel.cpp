@@ -123,7 +123,11 @@ void TLauncherModel::Play(const TGameRun& run) {
     if (!CanStart())
         throw std::logic_error("a game needs a selected profile");
     const int player = SelectedIndex;
-    run(Profile(player)).CopyProgressTo(Table.At(player));
+    const TProgressStore store = [this, player](const TPlayerData& progress) {
+        if (MaySave) // a file that could not be read is not replaced mid-game either
+            StoreProgress(Path, Table, player, progress);
+    };
+    run(Profile(player), store).CopyProgressTo(Table.At(player));
     Save();
 }
 

@@ -18,8 +18,15 @@
 
 namespace kestrany {
 
-// Plays one game for the profile, to its end, and gives back the player's state as it ended.
-using TGameRun = std::function<TPlayerData(const TProfileRecord& profile)>;
+// Stores the player's progress in the profile file while the game still runs (at every mission
+// accomplished), so a crash or a power cut never costs a finished mission. A file that cannot be
+// written is reported and left as it was; the end of the game tries again.
+using TProgressStore = std::function<void(const TPlayerData& progress)>;
+
+// Plays one game for the profile, to its end, storing progress on the way through `store`, and
+// gives back the player's state as it ended.
+using TGameRun =
+    std::function<TPlayerData(const TProfileRecord& profile, const TProgressStore& store)>;
 
 enum class TAddResult {
     Added,       // appended, selected and written to the file
@@ -63,8 +70,8 @@ public:
     // ---- game and file ----------------------------------------------------------------------
     bool CanStart() const { return SelectedIndex >= 0; }
     // Plays the selected profile (throws std::logic_error without one), copies mission and
-    // scores back and rewrites the file. An exception from `run` passes through and leaves the
-    // file as the last save wrote it.
+    // scores back and rewrites the file; so does every progress stored during the game. An
+    // exception from `run` passes through and leaves the file as the last save wrote it.
     void Play(const TGameRun& run);
     void Save() const; // rewrites the file; EFileWriteError leaves the old one untouched
 

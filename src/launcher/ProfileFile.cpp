@@ -1,5 +1,6 @@
 #include "launcher/ProfileFile.h"
 
+#include "engine/Report.h"
 #include "launcher/AtomicFile.h"
 
 #include <algorithm>
@@ -169,6 +170,15 @@ void SaveProgress(const std::string& path, TProfileTable& table, int index,
                   const TPlayerData& player) {
     player.CopyProgressTo(table.At(index));
     WriteProfileFile(path, table);
+}
+
+void StoreProgress(const std::string& path, TProfileTable& table, int index,
+                   const TPlayerData& player) {
+    try {
+        SaveProgress(path, table, index, player);
+    } catch (const EFileWriteError& error) {
+        Report(error.what(), "Kestrany: the progress could not be saved");
+    }
 }
 
 } // namespace kestrany

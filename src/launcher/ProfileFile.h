@@ -71,4 +71,9 @@ int TakeProfile(TProfileTable& table, const std::string& nick);
 void SaveProgress(const std::string& path, TProfileTable& table, int index,
                   const TPlayerData& player);
 
+// The same during a game: a file that cannot be written is reported (Report) instead of raised,
+// and the old file stays as it was.
+void StoreProgress(const std::string& path, TProfileTable& table, int index,
+                   const TPlayerData& player);
+
 } // namespace kestrany

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "game/MissionSetup.h"
 #include "game/autopilot/GameAutopilot.h"
+#include "game/missions/MissionRules.h"
 #include "world/Car.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,9 @@ protected:
     }
 
     // Mission `mission`'s car at its start, the autopilot at the wheel, until it stands at its
-    // goal or the budget is spent.
+    // goal or the budget is spent. The game plays the free drive meanwhile: the start and goal
+    // are mission `mission`'s, but no mission rule ends the drive (a failed clock, a reached
+    // target) and stops the world under its end screen.
     static TDriveEnd Drive(int mission) {
         const auto setup = MissionSetupOf(mission);
         EXPECT_TRUE(setup);
@@ -59,7 +62,9 @@ protected:
             Game->ChosenCarModel = 1; // straight into the city, past the briefing
             Game->SetGameState(gsStartGame);
         }
-        Game->Mission = std::uint8_t(mission);
+        if (Game->Mission != LastMission) {
+            Game->StartMission(LastMission);
+        }
         Game->CreateCar(1, setup->StartX, setup->StartY, setup->StartHeading);
         auto probe = MakeGameAutopilot(*Game, std::make_unique<TPointGoal>(0.f, 0.f));
         const TGroundPoint goal = GoalOf(probe->DriveGrid(), *setup);

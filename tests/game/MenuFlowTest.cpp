@@ -48,10 +48,10 @@ protected:
         Frames(1);
     }
 
-    // The intro or outro story, page by page with Space, until the game goes on.
+    // The intro or outro story, skipped page by page (bounded, should it not end).
     static void SkipStory() {
-        for (int i = 0; i < 4000 && (Game->State == gsIntroScene || Game->State == gsOutroScene);
-             ++i) {
+        for (int page = 0;
+             page < 100 && (Game->State == gsIntroScene || Game->State == gsOutroScene); ++page) {
             Press({Key::Space});
         }
     }
@@ -117,7 +117,7 @@ TEST_F(MenuFlowTest, TitleOpensTheMainMenuItselfAndStartLeadsThroughTheBriefingI
     Press({Key::Enter});
     EXPECT_EQ(Game->State, gsIntroScene);
     SkipStory();
-    EXPECT_EQ(Game->State, gsInGame);
+    ASSERT_EQ(Game->State, gsInGame);
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Briefing);
     EXPECT_FALSE(Game->Car) << "no car before the first mission starts";
 
@@ -181,11 +181,14 @@ TEST_F(MenuFlowTest, EscWithTabOpensTheMenuOnlyAndItsRestartWorks) {
     Press({Key::Esc, Key::RightCtrl, Key::O}); // the menu and the outro in one frame
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::Main);
     Game->ShowMenu(TMenuScreen::None);
-    Press({Key::RightCtrl, Key::O}); // the outro alone
+    Press({Key::RightCtrl, Key::O}); // the outro alone: its pages, then the game over
     EXPECT_EQ(Game->State, gsOutroScene);
     SkipStory();
     EXPECT_EQ(Game->State, gsInGame);
     EXPECT_EQ(Game->Menu.Screen, TMenuScreen::GameOver);
+    // The outro took the mission's targets away; the next tests drive a mission again.
+    Game->ShowMenu(TMenuScreen::None);
+    Game->StartMission(Game->Player->Mission);
 }
 
 TEST_F(MenuFlowTest, LosingTheFocusWhileDrivingOpensTheMainMenu) {

@@ -243,7 +243,7 @@ TEST_F(LauncherModelTest, AStartWithoutASelectionIsRefused) {
     TLauncherModel model(File());
     bool played = false;
     EXPECT_FALSE(model.CanStart());
-    EXPECT_THROW(model.Play([&](const TProfileRecord& p) {
+    EXPECT_THROW(model.Play([&](const TProfileRecord& p, const TProgressStore&) {
         played = true;
         return TPlayerData(p);
     }),
@@ -257,7 +257,7 @@ TEST_F(LauncherModelTest, AGameHandsMissionAndScoresBackIntoTheFile) {
     model.Select(1);
     model.FaceNext();
     std::string playedNick;
-    model.Play([&](const TProfileRecord& profile) {
+    model.Play([&](const TProfileRecord& profile, const TProgressStore&) {
         playedNick = profile.Nick;
         TPlayerData player(profile);
         player.Mission = 7;
@@ -277,6 +277,32 @@ TEST_F(LauncherModelTest, AGameHandsMissionAndScoresBackIntoTheFile) {
     EXPECT_EQ(onDisk[0].Score, 0);
 }
 
+// A mission accomplished is in the file at once: a game that then dies loses nothing of it.
+TEST_F(LauncherModelTest, ProgressStoredDuringAGameSurvivesTheGameDying) {
+    WriteFile({"Alice", "Bob"});
+    TLauncherModel model(File());
+    model.Select(0);
+    EXPECT_THROW(model.Play([&](const TProfileRecord& profile, const TProgressStore& store) {
+        TPlayerData player(profile);
+        player.Mission = 2;
+        player.Score = player.BankedScore = 1000;
+        store(player);
+        const std::vector<TProfileRecord> meanwhile = FileRecords();
+        EXPECT_EQ(meanwhile.at(0).Mission, 2);
+        EXPECT_EQ(meanwhile.at(0).BankedScore, 1000);
+        player.Score = 1500; // driving on in mission 2 ...
+        throw std::runtime_error("the game died");
+        return player;
+    }),
+                 std::runtime_error);
+    const std::vector<TProfileRecord> onDisk = FileRecords();
+    ASSERT_EQ(onDisk.size(), 2u);
+    EXPECT_EQ(onDisk[0].Mission, 2);
+    EXPECT_EQ(onDisk[0].BankedScore, 1000);
+    EXPECT_EQ(onDisk[0].Score, 1000);
+    EXPECT_EQ(onDisk[1].Mission, 1);
+}
+
 TEST_F(LauncherModelTest, AGameThatFailsLeavesTheLastSavedProgress) {
     TProfileTable table;
     TProfileRecord alice = TProfileRecord::New(0, "Alice");
@@ -288,7 +314,7 @@ TEST_F(LauncherModelTest, AGameThatFailsLeavesTheLastSavedProgress) {
     model.Select(0);
     model.Save(); // the window saves before it starts a game
     const std::vector<char> saved = FileBytes();
-    EXPECT_THROW(model.Play([](const TProfileRecord&) -> TPlayerData {
+    EXPECT_THROW(model.Play([](const TProfileRecord&, const TProgressStore&) -> TPlayerData {
         throw std::runtime_error("Cannot open file fonts/menu_item.dat");
     }),
                  std::runtime_error);
@@ -308,7 +334,7 @@ TEST_F(LauncherModelTest, UnwritableSaveLocationIsToldAtStartAndTheProgressSaved
     EXPECT_THROW(model.Add("Alice"), EFileWriteError); // kept although the file is not written
     ASSERT_EQ(model.Count(), 1);
     model.Select(0);
-    EXPECT_THROW(model.Play([](const TProfileRecord& profile) {
+    EXPECT_THROW(model.Play([](const TProfileRecord& profile, const TProgressStore&) {
         TPlayerData player(profile);
         player.Mission = 5;
         player.Score = player.BankedScore = 500;

@@ -1,5 +1,6 @@
 // Profile records on disk and the profile table, in a temporary folder.
 #include "launcher/ProfileFile.h"
+#include "engine/Report.h"
 #include "launcher/AtomicFile.h"
 
 #include "ProfileTables.h"
@@ -246,6 +247,35 @@ TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFile) {
         << message;
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+}
+
+// During a game a save that fails is told to the player and the game goes on; the file keeps
+// the progress stored before.
+TEST_F(ProfileFileTest, ProgressThatCannotBeStoredIsReportedAndTheOldFileStays) {
+    TProfileTable table = TableOf(5);
+    WriteProfileFile(File(), table);
+    const std::vector<char> before = FileBytes();
+    std::vector<std::string> reported;
+    const TReportHandler previous = SetReportHandler(
+        [&](const std::string& text, const std::string&) { reported.push_back(text); });
+    TPlayerData player(table.At(2));
+    player.Mission = 9;
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2 * ProfileRecordSize;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_NO_THROW(StoreProgress(File(), table, 2, player));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    SetReportHandler(previous);
+
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(FileBytes(), before);
+    StoreProgress(File(), table, 2, player); // the next save goes through
+    EXPECT_EQ(ReadProfileFile(File()).Table.Records().at(2).Mission, 9);
 }
 
 TEST_F(ProfileFileTest, OutOfRangeFaceOrMissionIsRepairedAndReported) {

@@ -258,6 +258,13 @@ void TTrafficEngine::AddBossCar(int t) {
     MissionCarList.push_back(std::move(car));
 }
 
+void TTrafficEngine::RemoveMissionCars() {
+    for (const auto& car : MissionCarList) {
+        Game.RemoveVehicle(*car);
+    }
+    MissionCarList.clear();
+}
+
 void TTrafficEngine::AddEffect(std::unique_ptr<TSprite3D> effect) {
     Game.Cars().AddBillboard(*effect);
     Effects.push_back(std::move(effect));

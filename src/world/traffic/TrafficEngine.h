@@ -69,6 +69,7 @@ public:
     void SetCarCount(int count);   // lowering frees the cars of the dropped slots at once
     void AddDirectorCar();         // at the start of the director's curve
     void AddBossCar(int t);        // on the boss curve at parameter t
+    void RemoveMissionCars();      // boss and director cars, at once (outside the vehicle pass)
 
     // ---- read access --------------------------------------------------------------------
     TTrafficHost& Host() const { return Game; }
